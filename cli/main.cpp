@@ -1,0 +1,76 @@
+// kvr: the command-line side of KVRDesigner.
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "chart_document.h"
+#include "datastring.h"
+#include "platform.h"
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
+namespace {
+
+const char kHelp[] =
+    "Usage: kvr COMMAND [ARGUMENTS]\n"
+    "\n"
+    "Commands:\n"
+    "  new               print the DataString of a new chart\n"
+    "  datastring FILE   open the chart file FILE as the designer does and print what\n"
+    "                    saving it would write\n"
+    "  --help            show this text\n"
+    "\n"
+    "Output goes to standard output exactly as a chart file holds it, without a line\n"
+    "break at the end. Exit codes: 0 done, 1 a file could not be read, 2 wrong usage.\n";
+
+void PrintBytes(const std::string& bytes) {
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    std::fflush(stdout);
+}
+
+int CmdNew() {
+    auto doc = std::make_unique<kvr::ChartDocument>();
+    kvr::ResetDocument(*doc);
+    PrintBytes(kvr::WriteDataString(*doc, ""));
+    return 0;
+}
+
+int CmdDataString(const std::string& file) {
+    std::string bytes;
+    if (!kvr::ReadWholeFile(file, bytes)) {
+        std::fprintf(stderr, "kvr: cannot read chart file '%s'\n", file.c_str());
+        return 1;
+    }
+    // As the designer opens a chart: zero-fill, clear objects, defaults, read.
+    auto doc = std::make_unique<kvr::ChartDocument>();
+    kvr::ZeroControlAndRegions(*doc);
+    kvr::ClearObjects(*doc, 0);
+    kvr::ApplyDefaults(*doc);
+    kvr::ReadDataStringText(*doc, bytes);
+    doc->sFileName = file;
+    // As it saves: unused series are cleared, then the text is written.
+    kvr::PurgeUnusedSeries(*doc);
+    PrintBytes(kvr::WriteDataString(*doc, ""));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+#ifdef _WIN32
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+    if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+        std::fputs(kHelp, argc < 2 ? stderr : stdout);
+        return argc < 2 ? 2 : 0;
+    }
+    const std::string cmd = argv[1];
+    if (cmd == "new" && argc == 2) return CmdNew();
+    if (cmd == "datastring" && argc == 3) return CmdDataString(argv[2]);
+    std::fprintf(stderr, "kvr: unknown command or wrong arguments; see 'kvr --help'\n");
+    return 2;
+}

@@ -1,0 +1,51 @@
+#include "data_file.h"
+
+#include <string_view>
+
+#include "platform.h"
+
+namespace kvr {
+
+namespace {
+
+// Parts of text split at delim: delimiters plus one.
+int CountParts(std::string_view text, std::string_view delim) {
+    int n = 1;
+    for (std::size_t p = text.find(delim); p != std::string_view::npos; p = text.find(delim, p + delim.size())) ++n;
+    return n;
+}
+
+}  // namespace
+
+int CheckDataFile(void* owner, const std::string& fileName) {
+    std::string bytes;
+    if (ReadWholeFile(fileName, bytes) && !bytes.empty()) return 0;
+    Messages().Show(owner, "File " + fileName + " seems to be empty", "KVRDesigner ", kMbIconError);
+    return -1;
+}
+
+bool CountDataText(const std::string& text, char separator, int& lineCount, int& fieldCount) {
+    if (text.empty()) return false;
+    std::string_view all(text);
+    std::string_view lineSep = "\r\n";
+    int lines = CountParts(all, lineSep);
+    if (lines == 1) {
+        int lfLines = CountParts(all, "\n");
+        if (lfLines > 1) {
+            lineSep = "\n";
+            lines = lfLines;
+        }
+    }
+    std::string_view first = all.substr(0, all.find(lineSep));
+    lineCount = lines;
+    fieldCount = CountParts(first, std::string_view(&separator, 1));
+    return true;
+}
+
+bool CountDataFile(const std::string& fileName, char separator, int& lineCount, int& fieldCount) {
+    std::string bytes;
+    if (!ReadWholeFile(fileName, bytes)) return false;
+    return CountDataText(bytes, separator, lineCount, fieldCount);
+}
+
+}  // namespace kvr

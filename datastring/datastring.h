@@ -1,0 +1,26 @@
+// The DataString: the one-line chart-definition text of chart files, of the clipboard
+// and of generated programs.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "chart_document.h"
+
+namespace kvr {
+
+// Serialises the document. A format version below the current one is raised first.
+std::string BuildDataString(ChartDocument& doc);
+
+// With a blank file name, returns the DataString. Otherwise writes it to the file (the
+// bytes exactly, no line break at the end) and returns an empty text; a file that
+// cannot be written is reported through writeFailed, and the previous file survives.
+std::string WriteDataString(ChartDocument& doc, std::string_view fileName, bool* writeFailed = nullptr);
+
+// Reads a chart file into the document. An unreadable or empty file, or a text of a
+// single item, leaves the document as the caller reset it.
+void ReadDataString(ChartDocument& doc, const std::string& fileName);
+// The same for a DataString already in memory.
+void ReadDataStringText(ChartDocument& doc, std::string_view text);
+
+}  // namespace kvr

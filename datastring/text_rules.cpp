@@ -1,0 +1,276 @@
+#include "text_rules.h"
+
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace kvr {
+
+namespace {
+
+std::string_view TrimBlanks(std::string_view s) {
+    std::size_t b = s.find_first_not_of(' ');
+    if (b == std::string_view::npos) return {};
+    std::size_t e = s.find_last_not_of(' ');
+    return s.substr(b, e - b + 1);
+}
+
+// Replaces every CR LF pair of text by `with` (a string of at most one character).
+std::string ReplaceCrLf(std::string_view text, std::string_view with) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            out.append(with);
+            ++i;
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
+
+int DigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'Z') return c - 'A' + 10;
+    return 99;
+}
+
+double RadixValue(std::string_view s, std::size_t i, int base) {
+    uint64_t v = 0;
+    bool any = false;
+    for (; i < s.size(); ++i) {
+        int d = DigitValue(s[i]);
+        if (d >= base) break;
+        any = true;
+        if (v > (std::numeric_limits<uint64_t>::max() - static_cast<uint64_t>(d)) / static_cast<uint64_t>(base))
+            v = std::numeric_limits<uint64_t>::max();
+        else
+            v = v * static_cast<uint64_t>(base) + static_cast<uint64_t>(d);
+    }
+    if (!any) return 0;
+    if (v <= 0xFFFFFFFFull) return static_cast<double>(static_cast<int32_t>(static_cast<uint32_t>(v)));
+    return static_cast<double>(v);
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::string NumberText(int64_t value) {
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, value);
+    return std::string(buf, r.ptr);
+}
+
+std::string NumberText(int32_t value) { return NumberText(static_cast<int64_t>(value)); }
+
+std::string NumberText(double value) {
+    if (std::isnan(value) || value == 0) return "0";
+    if (std::isinf(value)) value = value > 0 ? DBL_MAX : -DBL_MAX;
+
+    // 15 significant digits, correctly rounded, split into digits and exponent.
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.14e", value);
+    const char* p = buf;
+    bool negative = false;
+    if (*p == '-') {
+        negative = true;
+        ++p;
+    }
+    std::string digits;
+    for (; *p && *p != 'e'; ++p)
+        if (IsDigit(*p)) digits.push_back(*p);
+    int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    if (digits == "0") return "0";
+
+    const int nd = static_cast<int>(digits.size());
+    const int decimals = nd - (exponent + 1) > 0 ? nd - (exponent + 1) : 0;
+    std::string out;
+    if (negative) out.push_back('-');
+    if (exponent <= 14 && decimals <= 15) {
+        if (exponent >= 0) {
+            const int intDigits = exponent + 1;
+            if (nd <= intDigits) {
+                out += digits;
+                out.append(static_cast<std::size_t>(intDigits - nd), '0');
+            } else {
+                out.append(digits, 0, static_cast<std::size_t>(intDigits));
+                out.push_back('.');
+                out.append(digits, static_cast<std::size_t>(intDigits));
+            }
+        } else {
+            out.push_back('.');
+            out.append(static_cast<std::size_t>(-exponent - 1), '0');
+            out += digits;
+        }
+        return out;
+    }
+    out.push_back(digits[0]);
+    if (nd > 1) {
+        out.push_back('.');
+        out.append(digits, 1);
+    }
+    out.push_back('E');
+    out.push_back(exponent < 0 ? '-' : '+');
+    out += std::to_string(exponent < 0 ? -exponent : exponent);
+    return out;
+}
+
+std::string CleanText(std::string_view text) {
+    std::string noNul;
+    noNul.reserve(text.size());
+    for (char c : text)
+        if (c != '\0') noNul.push_back(c);
+    return std::string(TrimBlanks(noNul));
+}
+
+std::string SingleLineText(std::string_view text) {
+    std::string s = CleanText(text);
+    for (char& c : s)
+        if (c == '\n') c = ' ';
+    return s;
+}
+
+std::string ListText(std::string_view text) {
+    std::string s = ReplaceCrLf(CleanText(text), "*");
+    if (!s.empty() && s.back() == '*') s.pop_back();
+    return s;
+}
+
+std::string JoinedLinesText(std::string_view text) { return ReplaceCrLf(CleanText(text), " "); }
+
+std::string NormalizeValueList(std::string_view text) {
+    // Dropping every blank also drops the leading and trailing ones; it happens before
+    // line breaks are looked at, so "\r \n" still counts as one break.
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '\0':
+            case ' ':
+                break;
+            case '\n':
+                if (!out.empty() && out.back() == '\r')
+                    out.back() = '*';
+                else
+                    out.push_back(c);
+                break;
+            case ';':
+                out.push_back('*');
+                break;
+            default:
+                out.push_back(c);
+        }
+    }
+    while (!out.empty() && out.back() == '*') out.pop_back();
+    return out;
+}
+
+std::string StarsToLines(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 16);
+    for (char c : text) {
+        if (c == '*')
+            out += "\r\n";
+        else
+            out.push_back(c);
+    }
+    return out;
+}
+
+double ValueOf(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n')) ++i;
+    if (i >= s.size()) return 0;
+
+    if (s[i] == '&') {
+        if (i + 1 >= s.size()) return 0;
+        char c = s[i + 1];
+        switch (c) {
+            case 'H': case 'h': return RadixValue(s, i + 2, 16);
+            case 'B': case 'b': return RadixValue(s, i + 2, 2);
+            case 'O': case 'o': case 'Q': case 'q': return RadixValue(s, i + 2, 8);
+            default: return IsDigit(c) ? RadixValue(s, i + 1, 8) : 0;
+        }
+    }
+
+    // Collect the longest prefix that forms a number, then convert it exactly.
+    std::string num;
+    bool negative = false;
+    if (s[i] == '+' || s[i] == '-') {
+        negative = s[i] == '-';
+        ++i;
+    }
+    std::size_t intStart = i;
+    while (i < s.size() && IsDigit(s[i])) num.push_back(s[i++]);
+    std::size_t intDigits = i - intStart;
+    std::size_t fracDigits = 0;
+    std::size_t leadingFracZeros = 0;
+    bool fracNonZeroSeen = false;
+    if (i < s.size() && s[i] == '.') {
+        std::size_t j = i + 1;
+        std::string frac;
+        while (j < s.size() && IsDigit(s[j])) {
+            if (s[j] != '0') fracNonZeroSeen = true;
+            if (!fracNonZeroSeen) ++leadingFracZeros;
+            frac.push_back(s[j++]);
+        }
+        if (intDigits > 0 || !frac.empty()) {
+            num.push_back('.');
+            num += frac;
+            fracDigits = frac.size();
+            i = j;
+        }
+    }
+    if (intDigits == 0 && fracDigits == 0) return 0;
+
+    long long exponent = 0;
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+        std::size_t j = i + 1;
+        bool expNegative = false;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) {
+            expNegative = s[j] == '-';
+            ++j;
+        }
+        if (j < s.size() && IsDigit(s[j])) {
+            while (j < s.size() && IsDigit(s[j])) {
+                if (exponent < 100000) exponent = exponent * 10 + (s[j] - '0');
+                ++j;
+            }
+            if (expNegative) exponent = -exponent;
+            num += 'e';
+            num += std::to_string(exponent);
+        }
+    }
+
+    double v = 0;
+    auto r = std::from_chars(num.data(), num.data() + num.size(), v);
+    if (r.ec == std::errc::result_out_of_range) {
+        // Decide by the magnitude whether it overflowed or underflowed.
+        std::size_t firstInt = num.find_first_not_of('0');
+        long long magnitude;
+        if (intDigits > 0 && firstInt < intDigits)
+            magnitude = static_cast<long long>(intDigits - firstInt) - 1 + exponent;
+        else
+            magnitude = -static_cast<long long>(leadingFracZeros) - 1 + exponent;
+        v = magnitude > 0 ? DBL_MAX : 0.0;
+    } else if (r.ec != std::errc()) {
+        v = 0;
+    }
+    return negative ? -v : v;
+}
+
+int32_t ToInt32(double value) {
+    if (std::isnan(value)) return 0;
+    double r = std::nearbyint(value);
+    if (r >= 2147483647.0) return std::numeric_limits<int32_t>::max();
+    if (r <= -2147483648.0) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(r);
+}
+
+}  // namespace kvr
