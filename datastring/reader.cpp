@@ -214,7 +214,8 @@ void ReadObjectItem(ChartDocument& doc, int slot, int p, std::string_view value)
             for (std::size_t k = 0; k < parts.size(); ++k) block[k] = ToInt32(ValueOf(parts[k]));
         }
     } else if (p == 26) {
-        if (AllocObjectText(doc, slot, value.size() + 1) == 0) std::memcpy(o.pText.data(), value.data(), value.size());
+        if (AllocObjectText(doc, slot, value.size() + 1) == 0 && !value.empty())
+            std::memcpy(o.pText.data(), value.data(), value.size());
     } else if (const ObjectItem* row = ObjectItems().Find(p); row && p != 1) {
         // 006 is read back too, so that a chart survives a save and load unchanged.
         o.*row->field = ToInt32(ValueOf(value));
@@ -253,10 +254,11 @@ void ReadObjects(ChartDocument& doc, std::string_view text) {
 
 void ReadDataStringText(ChartDocument& doc, std::string_view text) {
     if (text.empty()) return;
-    std::string flat;
-    flat.reserve(text.size());
+    std::string flat(text.size(), '\0');
+    char* o = flat.data();
     for (char c : text)
-        if (c != '\r' && c != '\n') flat.push_back(c);
+        if (c != '\r' && c != '\n') *o++ = c;
+    flat.resize(static_cast<std::size_t>(o - flat.data()));
     std::vector<std::string_view> itemsList = Split(flat, '|');
     if (itemsList.size() == 1) return;
 

@@ -146,28 +146,31 @@ std::string JoinedLinesText(std::string_view text) { return ReplaceCrLf(CleanTex
 
 std::string NormalizeValueList(std::string_view text) {
     // Dropping every blank also drops the leading and trailing ones; it happens before
-    // line breaks are looked at, so "\r \n" still counts as one break.
-    std::string out;
-    out.reserve(text.size());
+    // line breaks are looked at, so "\r \n" still counts as one break. Written through a
+    // raw pointer: whole value lists pass through here on every save and load.
+    std::string out(text.size(), '\0');
+    char* const begin = out.data();
+    char* o = begin;
     for (char c : text) {
         switch (c) {
             case '\0':
             case ' ':
                 break;
             case '\n':
-                if (!out.empty() && out.back() == '\r')
-                    out.back() = '*';
+                if (o != begin && o[-1] == '\r')
+                    o[-1] = '*';
                 else
-                    out.push_back(c);
+                    *o++ = c;
                 break;
             case ';':
-                out.push_back('*');
+                *o++ = '*';
                 break;
             default:
-                out.push_back(c);
+                *o++ = c;
         }
     }
-    while (!out.empty() && out.back() == '*') out.pop_back();
+    while (o != begin && o[-1] == '*') --o;
+    out.resize(static_cast<std::size_t>(o - begin));
     return out;
 }
 
@@ -199,13 +202,24 @@ double ValueOf(std::string_view s) {
         }
     }
 
-    // Collect the longest prefix that forms a number, then convert it exactly.
-    std::string num;
     bool negative = false;
     if (s[i] == '+' || s[i] == '-') {
         negative = s[i] == '-';
         ++i;
     }
+
+    // Plain integers are by far the most common: point lists, codes, sizes.
+    {
+        std::size_t j = i;
+        int64_t v = 0;
+        while (j < s.size() && IsDigit(s[j]) && j - i < 18) v = v * 10 + (s[j++] - '0');
+        const bool ends = j == s.size() || (s[j] != '.' && s[j] != 'E' && s[j] != 'e' && s[j] != 'D' &&
+                                            s[j] != 'd' && !IsDigit(s[j]));
+        if (j > i && ends) return negative ? -static_cast<double>(v) : static_cast<double>(v);
+    }
+
+    // Collect the longest prefix that forms a number, then convert it exactly.
+    std::string num;
     std::size_t intStart = i;
     while (i < s.size() && IsDigit(s[i])) num.push_back(s[i++]);
     std::size_t intDigits = i - intStart;

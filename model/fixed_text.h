@@ -24,11 +24,11 @@ struct TextRef {
     void Set(std::string_view value) const {
         if (fixed) {
             std::size_t n = value.size() < cap ? value.size() : cap;
-            std::memcpy(buf, value.data(), n);
+            if (n) std::memcpy(buf, value.data(), n);
             std::memset(buf + n, ' ', cap - n);
         } else {
             std::size_t n = value.size() < cap - 1 ? value.size() : cap - 1;
-            std::memcpy(buf, value.data(), n);
+            if (n) std::memcpy(buf, value.data(), n);
             std::memset(buf + n, 0, cap - n);
         }
     }

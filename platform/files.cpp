@@ -18,6 +18,12 @@ bool IsDirectory(const std::string& path) {
     return stat(path.c_str(), &st) == 0 && (st.st_mode & S_IFMT) == S_IFDIR;
 }
 
+// Only plain files are read whole: a device or pipe named in a chart could block forever.
+bool IsRegularFile(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && (st.st_mode & S_IFMT) == S_IFREG;
+}
+
 bool ReplaceFile(const std::string& from, const std::string& to) {
 #ifdef _WIN32
     return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
@@ -29,7 +35,7 @@ bool ReplaceFile(const std::string& from, const std::string& to) {
 }  // namespace
 
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
-    if (path.empty() || IsDirectory(path)) return false;
+    if (path.empty() || !IsRegularFile(path)) return false;
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
     std::string data;
