@@ -192,6 +192,17 @@ TEST(ReadDataString, CustomObjects) {
     EXPECT_EQ(doc->Object(3).nNumber, 0);
 }
 
+TEST(ReadDataString, EmptyValuesAndBareCodes) {
+    // Empty object texts and bare five-character items are legal and read as empty.
+    auto doc = Read("00009412|10001|10181|11053|01001 1|010051|01026|01024|01001 2|01026");
+    EXPECT_EQ(doc->Region(1).nUsed, 0);
+    EXPECT_EQ(doc->nObjectCount, 2);
+    EXPECT_TRUE(doc->Object(1).HasText());
+    EXPECT_EQ(doc->Object(1).Text(), "");
+    EXPECT_EQ(doc->Object(1).pXPoints, (std::vector<int32_t>{0}));
+    EXPECT_TRUE(doc->Object(2).HasText());
+}
+
 TEST(ReadDataString, ThirtyObjectsAtMost) {
     std::string text = "00009412";
     for (int n = 1; n <= 32; ++n) text += "|01001" + std::to_string(n) + "|010056";
