@@ -18,9 +18,9 @@ std::string BuildDataString(ChartDocument& doc);
 std::string WriteDataString(ChartDocument& doc, std::string_view fileName, bool* writeFailed = nullptr);
 
 // Reads a chart file into the document. An unreadable or empty file, or a text of a
-// single item, leaves the document as the caller reset it.
-void ReadDataString(ChartDocument& doc, const std::string& fileName);
+// single item, leaves the document as the caller reset it; the result then is false.
+bool ReadDataString(ChartDocument& doc, const std::string& fileName);
 // The same for a DataString already in memory.
-void ReadDataStringText(ChartDocument& doc, std::string_view text);
+bool ReadDataStringText(ChartDocument& doc, std::string_view text);
 
 }  // namespace kvr

@@ -252,15 +252,15 @@ void ReadObjects(ChartDocument& doc, std::string_view text) {
 
 }  // namespace
 
-void ReadDataStringText(ChartDocument& doc, std::string_view text) {
-    if (text.empty()) return;
+bool ReadDataStringText(ChartDocument& doc, std::string_view text) {
+    if (text.empty()) return false;
     std::string flat(text.size(), '\0');
     char* o = flat.data();
     for (char c : text)
         if (c != '\r' && c != '\n') *o++ = c;
     flat.resize(static_cast<std::size_t>(o - flat.data()));
     std::vector<std::string_view> itemsList = Split(flat, '|');
-    if (itemsList.size() == 1) return;
+    if (itemsList.size() == 1) return false;
 
     ZeroControlAndRegions(doc);
     int objectItems = 0;
@@ -292,12 +292,13 @@ void ReadDataStringText(ChartDocument& doc, std::string_view text) {
     if (CleanText(doc.control.sFontName.View()).empty()) doc.control.sFontName.Set("Tahoma");
 
     if (objectItems > 0) ReadObjects(doc, text);
+    return true;
 }
 
-void ReadDataString(ChartDocument& doc, const std::string& fileName) {
+bool ReadDataString(ChartDocument& doc, const std::string& fileName) {
     std::string bytes;
-    if (!ReadWholeFile(fileName, bytes)) return;
-    ReadDataStringText(doc, bytes);
+    if (!ReadWholeFile(fileName, bytes)) return false;
+    return ReadDataStringText(doc, bytes);
 }
 
 }  // namespace kvr
