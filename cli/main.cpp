@@ -5,6 +5,7 @@
 #include <string>
 
 #include "chart_document.h"
+#include "cmd_source.h"
 #include "datastring.h"
 #include "platform.h"
 
@@ -15,17 +16,25 @@
 
 namespace {
 
-const char kHelp[] =
+const char kHelpHead[] =
     "Usage: kvr COMMAND [ARGUMENTS]\n"
     "\n"
     "Commands:\n"
     "  new               print the DataString of a new chart\n"
     "  datastring FILE   open the chart file FILE as the designer does and print what\n"
-    "                    saving it would write\n"
+    "                    saving it would write\n";
+const char kHelpTail[] =
     "  --help            show this text\n"
     "\n"
-    "Output goes to standard output exactly as a chart file holds it, without a line\n"
-    "break at the end. Exit codes: 0 done, 1 a file could not be read, 2 wrong usage.\n";
+    "Output goes to standard output exactly as a chart file or the clipboard would hold\n"
+    "it, without a line break added at the end. Exit codes: 0 done, 1 a file could not\n"
+    "be read, 2 wrong usage.\n";
+
+void PrintHelp(std::FILE* to) {
+    std::fputs(kHelpHead, to);
+    std::fputs(kSourceHelp, to);
+    std::fputs(kHelpTail, to);
+}
 
 void PrintBytes(const std::string& bytes) {
     std::fwrite(bytes.data(), 1, bytes.size(), stdout);
@@ -65,12 +74,13 @@ int main(int argc, char** argv) {
     _setmode(_fileno(stdout), _O_BINARY);
 #endif
     if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
-        std::fputs(kHelp, argc < 2 ? stderr : stdout);
+        PrintHelp(argc < 2 ? stderr : stdout);
         return argc < 2 ? 2 : 0;
     }
     const std::string cmd = argv[1];
     if (cmd == "new" && argc == 2) return CmdNew();
     if (cmd == "datastring" && argc == 3) return CmdDataString(argv[2]);
+    if (cmd == "source") return CmdSource(argc - 2, argv + 2);
     std::fprintf(stderr, "kvr: unknown command or wrong arguments; see 'kvr --help'\n");
     return 2;
 }

@@ -1,0 +1,160 @@
+#include "cmd_source.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "chart_document.h"
+#include "clipboard_delivery.h"
+#include "datastring.h"
+#include "dll_source.h"
+#include "platform.h"
+#include "source_names.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
+const char kSourceHelp[] =
+    "  source FILE --system S --style T [--layout complete|chart]\n"
+    "         [--include-path P] [--app-path P]\n"
+    "                    print the program text the designer generates for the chart\n"
+    "                    file FILE: S is pb, vb6, bcx or vbnet (or the system codes\n"
+    "                    1, 3, 7, 9), T is extended, compact or datastring; the layout\n"
+    "                    is chart (the default: only the chart-creating part) or\n"
+    "                    complete (a whole program; none exists for vbnet). The include\n"
+    "                    path is the IncPath setting; the app path stands for the\n"
+    "                    designer's folder (default: the folder of this program).\n"
+    "                    Lines end with CR LF; a text longer than 99,999 characters is\n"
+    "                    cut there, as the clipboard delivery does. Pixels become\n"
+    "                    dialog units with the base units of the 8-point MS Sans Serif\n"
+    "                    dialog font at 96 dpi, 6 x 13 pixels per 4 x 8 units, rounded\n"
+    "                    to whole units (halves to even).\n";
+
+namespace {
+
+struct SystemName {
+    const char* name;
+    int code;
+};
+
+constexpr SystemName kSystems[] = {
+    {"pb", kvr::kDevPowerBasic}, {"vb6", kvr::kDevVb6Dll}, {"bcx", kvr::kDevBcx}, {"vbnet", kvr::kDevVbNetDll},
+};
+
+constexpr SystemName kStyles[] = {
+    {"extended", kvr::kStyleExtended}, {"compact", kvr::kStyleCompact}, {"datastring", kvr::kStyleDataString},
+};
+
+// A system name or code; -1 when unknown, -2 for an ActiveX system.
+int ParseSystem(const std::string& s) {
+    for (const SystemName& n : kSystems)
+        if (s == n.name) return n.code;
+    if (s == "vb6-activex" || s == "vbnet-activex" || s == "xailer" || s == "asp") return -2;
+    if (s.size() == 1 && s[0] >= '1' && s[0] <= '9' && s[0] != '2') {
+        int code = s[0] - '0';
+        return kvr::IsDllSystem(code) ? code : -2;
+    }
+    return -1;
+}
+
+int ParseStyle(const std::string& s) {
+    for (const SystemName& n : kStyles)
+        if (s == n.name) return n.code;
+    return -1;
+}
+
+// The folder of this program, as the designer takes its own folder.
+std::string ProgramFolder() {
+#ifdef _WIN32
+    char path[MAX_PATH + 1] = {};
+    DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string p(path, n);
+    std::size_t slash = p.find_last_of('\\');
+    return slash == std::string::npos ? std::string() : p.substr(0, slash);
+#else
+    char path[4096];
+    ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0) return ".";
+    std::string p(path, static_cast<std::size_t>(n));
+    std::size_t slash = p.find_last_of('/');
+    return slash == std::string::npos ? std::string(".") : p.substr(0, slash);
+#endif
+}
+
+int Usage(const char* why) {
+    std::fprintf(stderr, "kvr source: %s; see 'kvr --help'\n", why);
+    return 2;
+}
+
+}  // namespace
+
+int CmdSource(int argc, char** argv) {
+    std::string file;
+    int code = 0;
+    int style = -1;
+    int complete = 0;
+    kvr::SourceContext ctx;
+    bool haveAppPath = false;
+    for (int i = 0; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--system" && hasValue) {
+            code = ParseSystem(argv[++i]);
+            if (code == -2) return Usage("the ActiveX systems have no generator yet");
+            if (code < 0) return Usage("unknown system");
+        } else if (arg == "--style" && hasValue) {
+            style = ParseStyle(argv[++i]);
+            if (style < 0) return Usage("unknown style");
+        } else if (arg == "--layout" && hasValue) {
+            const std::string layout = argv[++i];
+            if (layout == "complete")
+                complete = 1;
+            else if (layout == "chart")
+                complete = 0;
+            else
+                return Usage("unknown layout");
+        } else if (arg == "--include-path" && hasValue) {
+            ctx.sIncPath = argv[++i];
+        } else if (arg == "--app-path" && hasValue) {
+            ctx.sAppPath = argv[++i];
+            haveAppPath = true;
+        } else if (file.empty() && !arg.empty() && arg[0] != '-') {
+            file = arg;
+        } else {
+            return Usage("wrong arguments");
+        }
+    }
+    if (file.empty() || code == 0 || style < 0) return Usage("FILE, --system and --style are needed");
+    if (!haveAppPath) ctx.sAppPath = ProgramFolder();
+    // The designer's folder never ends with a backslash.
+    while (!ctx.sAppPath.empty() && ctx.sAppPath.back() == '\\') ctx.sAppPath.pop_back();
+
+    std::string bytes;
+    if (!kvr::ReadWholeFile(file, bytes)) {
+        std::fprintf(stderr, "kvr: cannot read chart file '%s'\n", file.c_str());
+        return 1;
+    }
+    // As the designer opens a chart: zero-fill, clear objects, defaults, read.
+    auto doc = std::make_unique<kvr::ChartDocument>();
+    kvr::ZeroControlAndRegions(*doc);
+    kvr::ClearObjects(*doc, 0);
+    kvr::ApplyDefaults(*doc);
+    kvr::ReadDataStringText(*doc, bytes);
+    doc->sFileName = file;
+
+    if (complete == 1 && code == kvr::kDevVbNetDll)
+        std::fprintf(stderr, "kvr source: Visual BASIC .NET has no complete-program frame; the text is empty\n");
+    std::string text = kvr::GenerateDllSource(*doc, style, complete, code, ctx);
+    // What the clipboard would get: the designer cuts a longer text after a warning.
+    if (text.size() > kvr::kMaxSourceLength) {
+        std::fprintf(stderr, "kvr source: %s\n", std::string(kvr::kSourceTooLong).c_str());
+        text.resize(kvr::kMaxSourceLength);
+    }
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+    return 0;
+}

@@ -1,0 +1,88 @@
+#include "dll_spelling.h"
+
+#include "source_names.h"
+
+namespace kvr {
+
+namespace {
+
+constexpr DllSpelling kSpellings[] = {
+    {
+        kDevPowerBasic,
+        "    Local ", " AS LONG", "%ID_KVR1", "%TRUE", "%FALSE", "szTemp", "szTemp AS ASCIIZ * 2000",
+        "", "(0)", "(", ")", "", false,
+        "    ReDim aData(0) AS DOUBLE\r\n"
+        "    ReDim aData2(0) AS DOUBLE\r\n"
+        "    ReDim aPPC(0) AS LONG\r\n"
+        "    ReDim aColor(0) AS LONG\r\n",
+        "    ReDim aXPos(0) AS LONG\r\n"
+        "    ReDim aYPos(0) AS LONG\r\n",
+        "    nRetVal = KVR_CreateChart(hParentDlg,%ID_KVR1,", true,
+        "    nRetVal = KVR_CreateChartI(hParentDlg, %ID_KVR1, tChart)",
+        "sTemp AS ASCIIZ * 5000",
+        "    nRetVal = KVR_CreateChartFromFile(hParentDlg,%ID_KVR1,10,10,0,sTemp)",
+        "    nRetVal = KVR_SetWatermark($KVR_USERWM,%KVR_USERWMCOLOR,%KVR_USERWMLUCENT,%KVR_USERWMALIGN,%KVR_USERFONTSIZE)",
+        "\"+$CRLF+\"", kEnumSeriesStyle,
+    },
+    {
+        kDevVb6Dll,
+        "    Dim ", " AS LONG", "ID_KVR1", "TRUE", "FALSE", "sTemp", "",
+        "", "(0)", "(", ")", "", false,
+        "    ReDim aData(0) AS DOUBLE\r\n"
+        "    ReDim aData2(0) AS DOUBLE\r\n"
+        "    ReDim aPPC(0) AS LONG\r\n"
+        "    ReDim aColor(0) AS LONG\r\n",
+        "    ReDim aXPos(0) AS LONG\r\n"
+        "    ReDim aYPos(0) AS LONG\r\n",
+        "    nRetVal = KVR_CreateChartOnDC(Me.hDC,ID_KVR1,", false,
+        "    nRetVal = KVR_CreateChartOnDCI(Me.hDC, ID_KVR1, tChart)",
+        "sTemp AS STRING",
+        "    nRetVal = KVR_CreateChartFromFileOnDC(Me.hDC,ID_KVR1,10,10,0,sTemp)",
+        "    nRetVal = KVR_SetWatermark(KVR_USERWM,KVR_USERWMCOLOR,KVR_USERWMLUCENT,KVR_USERWMALIGN,KVR_USERFONTSIZE)",
+        "\"+CHR(13) + CHR(10)+\"", kEnumObjectLineStyle,
+    },
+    {
+        kDevBcx,
+        "    Dim ", " AS LONG", "ID_KVR1", "TRUE", "FALSE", "sTemp", "",
+        "&", "", "[", "]", "", true,
+        "    DIM DYNAMIC aData[0] AS DOUBLE\r\n"
+        "    DIM DYNAMIC aData2[0] AS DOUBLE\r\n"
+        "    DIM DYNAMIC aPPC[0]  AS LONG\r\n"
+        "    DIM DYNAMIC aColor[0] AS LONG\r\n",
+        "    DIM DYNAMIC aXPos[0] AS LONG\r\n"
+        "    DIM DYNAMIC aYPos[0] AS LONG\r\n",
+        "    nRetVal = KVR_CreateChart(hParentDlg,ID_KVR1,", true,
+        "    nRetVal = KVR_CreateChartI(hParentDlg, ID_KVR1, &tChart)",
+        "sTemp AS STRING * 5000",
+        "    nRetVal = KVR_CreateChartFromFile(hParentDlg,ID_KVR1,10,10,0,sTemp)",
+        "    nRetVal = KVR_SetWatermark(KVR_USERWM,KVR_USERWMCOLOR,KVR_USERWMLUCENT,KVR_USERWMALIGN,KVR_USERFONTSIZE)",
+        "\"+$CRLF+\"", kEnumSeriesStyle,
+    },
+    {
+        kDevVbNetDll,
+        "    Dim ", " AS INTEGER", "ID_KVR1", "TRUE", "FALSE", "sTemp", "",
+        "", "(0)", "(", ")", "Kelvra.", false,
+        "    Dim aData() AS DOUBLE\r\n"
+        "    Dim aData2() AS DOUBLE\r\n"
+        "    Dim aPPC() AS INTEGER\r\n"
+        "    Dim aColor() AS INTEGER\r\n",
+        "    Dim aXPos() AS INTEGER\r\n"
+        "    Dim aYPos() AS INTEGER\r\n",
+        "    nRetVal = KVR_CreateChartOnDC(hDC,ID_KVR1,", false,
+        "    nRetVal = KVR_CreateChartOnDCI(hDC, ID_KVR1, tChart)",
+        "sTemp AS STRING",
+        "    nRetVal = KVR_CreateChartFromFileOnDC(hDC,ID_KVR1,10,10,0,sTemp)",
+        "    nRetVal = KVR_SetWatermark(KVR_USERWM,KVR_USERWMCOLOR,KVR_USERWMLUCENT,KVR_USERWMALIGN,KVR_USERFONTSIZE)",
+        "\"+$CRLF+\"", kEnumSeriesStyle,
+    },
+};
+
+}  // namespace
+
+const DllSpelling& SpellingFor(int code) {
+    for (const DllSpelling& s : kSpellings)
+        if (s.code == code) return s;
+    return kSpellings[0];
+}
+
+}  // namespace kvr

@@ -1,0 +1,80 @@
+// The library's constant and colour names as each development system spells them, and
+// the table of named colours that also fills every colour list of the editor.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace kvr {
+
+// Development systems, numbered as the get-source dialog stores them (there is no 2).
+enum DevSystem : int {
+    kDevPowerBasic = 1,
+    kDevVb6Dll = 3,
+    kDevVb6ActiveX = 4,
+    kDevVbNetActiveX = 5,
+    kDevXailer = 6,
+    kDevBcx = 7,
+    kDevAsp = 8,
+    kDevVbNetDll = 9,
+};
+
+// Systems that use the DLL: codes below 4, 7 and 9; the others use the ActiveX control.
+bool IsDllSystem(int code);
+
+// The enumerations that have constant names.
+enum EnumKind : int {
+    kEnumSeriesType = 1,
+    kEnumSeriesStyle = 2,
+    kEnumSeriesLineStyle = 3,
+    kEnumSymbol = 4,
+    kEnumPieAlignment = 5,
+    kEnumHighLowStyle = 6,
+    kEnumHatchMode = 7,
+    kEnumXYSeriesStyle = 8,
+    kEnumCtrlStyle = 9,
+    kEnumDataAxisAlignment = 10,
+    kEnumLabelAxisAlignment = 11,
+    kEnumXYAxisAlignment = 12,
+    kEnumAxisLineStyle = 13,
+    kEnumTextAlignment = 14,
+    kEnumLegendAlignment = 15,
+    kEnumLegendStyle = 16,
+    kEnumValueLabels = 17,
+    kEnumGridBicolor = 18,
+    kEnumLineAnchor = 19,
+    kEnumTextLineAlignment = 20,
+    kEnumObjectType = 21,
+    kEnumObjectLineStyle = 22,
+    kEnumBoxStyle = 23,
+    kEnumCircleStyle = 24,
+};
+
+// The constant naming a value of an enumeration for a development system:
+// "%KVR_BARSINGLE" for PowerBASIC (and any code not listed below), "KVR_BARSINGLE" for
+// VB6, Xailer and BCX, "Kelvra.BarSeriesType.KVR_BARSINGLE" for VB .NET, the plain
+// number with STR's leading blank for ASP. A value without a name gives an empty text
+// (VB .NET: the qualifier alone, where it does not depend on the value).
+std::string EnumConstName(int kind, int32_t value, int code);
+
+// The name of a colour for a development system: "%ColorRed" for PowerBASIC (and any code
+// not listed below), "Red" for VB6 and Xailer, "ColorRed" for BCX, "Kelvra.KVR_Colors.Red"
+// for VB .NET (the default colour with the DLL: "Kelvra.KVR_Colors.ColorDefault"), the
+// signed number for ASP. A colour that is not in the table is named as the default colour.
+std::string ColorConstName(int32_t color, int code);
+
+struct NamedColor {
+    const char* name;
+    int32_t value;  // ARGB, read as a signed 32-bit value
+};
+
+constexpr int kColorTableSize = 174;
+
+// The 174 named colours in list order: alphabetical, except that "Default" stands
+// between "DeepSkyBlue" and "DeepYellow".
+std::span<const NamedColor> ColorTable();
+// Entry 1..174; an index outside gives an empty name and the value 0.
+NamedColor ColorTableEntry(int index);
+
+}  // namespace kvr

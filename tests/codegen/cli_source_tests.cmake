@@ -1,0 +1,65 @@
+# Runs "kvr source" and compares its output byte for byte with the golden files.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+set(CHART ${GOLDEN}/source-chart.kvr)
+
+# check_source(<golden file> <arguments...>)
+function(check_source golden)
+  execute_process(COMMAND ${KVR} source ${CHART} ${ARGN} --app-path "C:\\Program Files\\KVRDesigner"
+                  OUTPUT_FILE ${WORK}/${golden} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "kvr source ${ARGN}: exit ${rc}")
+  endif()
+  file(SHA256 ${WORK}/${golden} got)
+  file(SHA256 ${GOLDEN}/${golden} expected)
+  if(NOT got STREQUAL expected)
+    message(FATAL_ERROR "kvr source ${ARGN}: output differs from ${golden}")
+  endif()
+endfunction()
+
+foreach(system pb vb6 bcx vbnet)
+  foreach(style extended compact datastring)
+    check_source(source-${system}-${style}.txt --system ${system} --style ${style})
+  endforeach()
+endforeach()
+# System codes, the layout and the include path (blank: the program folder).
+check_source(source-pb-compact-complete.txt --system 1 --style compact --layout complete --include-path "   ")
+check_source(source-vb6-extended-complete.txt --layout complete --system 3 --style extended)
+check_source(source-bcx-datastring-complete.txt --system 7 --style datastring --layout complete)
+check_source(source-vbnet-compact.txt --system 9 --style compact --layout chart)
+
+# An include path replaces the program folder (execute_process turns CR LF into LF).
+execute_process(COMMAND ${KVR} source ${CHART} --system pb --style compact --layout complete
+                        --include-path "D:\\PB\\kelvra.inc"
+                OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+string(FIND "${out}" "\n#INCLUDE \"D:\\PB\\kelvra.inc\"\n" at)
+if(NOT rc EQUAL 0 OR at LESS 0)
+  message(FATAL_ERROR "include path: exit ${rc}")
+endif()
+
+# VB .NET has no complete program: nothing is printed.
+execute_process(COMMAND ${KVR} source ${CHART} --system vbnet --style compact --layout complete
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR NOT out STREQUAL "" OR NOT err MATCHES "no complete-program frame")
+  message(FATAL_ERROR "vbnet complete: exit ${rc}, [${out}]")
+endif()
+
+# Wrong usage exits with 2, a missing file with 1.
+foreach(args "--system;pb" "--style;compact" "--system;xyz;--style;compact" "--system;2;--style;compact"
+             "--system;asp;--style;compact" "--system;5;--style;compact" "--system;pb;--style;fancy"
+             "--system;pb;--style;compact;--layout;full" "--system;pb;--style;compact;--bogus")
+  execute_process(COMMAND ${KVR} source ${CHART} ${args} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 2)
+    message(FATAL_ERROR "kvr source ${args}: exit ${rc}, expected 2")
+  endif()
+endforeach()
+execute_process(COMMAND ${KVR} source ${WORK}/missing.kvr --system pb --style compact
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc EQUAL 1 OR NOT err MATCHES "cannot read")
+  message(FATAL_ERROR "missing file: exit ${rc}")
+endif()
+
+execute_process(COMMAND ${KVR} --help OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "source FILE --system S --style T" OR NOT out MATCHES "6 x 13 pixels")
+  message(FATAL_ERROR "kvr --help does not describe the source command")
+endif()
