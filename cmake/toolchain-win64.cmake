@@ -1,0 +1,4 @@
+# 64-bit Windows build with mingw-w64; tests run under wine64.
+set(KVR_MINGW_TRIPLE x86_64-w64-mingw32)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+include(${CMAKE_CURRENT_LIST_DIR}/toolchain-mingw-common.cmake)

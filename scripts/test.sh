@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# The test command: installs what is missing, builds native, win64 and win32,
+# runs the native tests and the win64 tests under Wine, prints a summary.
+# Exit status is non-zero if any build or any test fails.
+set -uo pipefail
+
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+cd "$KVR_ROOT"
+
+TEST_TIMEOUT="${KVR_TEST_TIMEOUT:-300}"
+LOG_DIR="$KVR_ROOT/build/logs"
+failed=0
+summary=()
+
+note() { summary+=("$1"); }
+
+if ! kvr_setup; then
+  echo "setup failed" >&2
+  exit 1
+fi
+mkdir -p "$LOG_DIR"
+
+# --- builds -----------------------------------------------------------------
+declare -A built
+for b in native win64 win32; do
+  echo "=== build $b ==="
+  if kvr_configure "$b" && kvr_build "$b"; then
+    built[$b]=1
+  else
+    built[$b]=0
+    failed=1
+    note "$b: BUILD FAILED"
+  fi
+done
+
+# ctest_summary <label> <log>: one line from ctest's "N% tests passed" report.
+ctest_summary() {
+  local label="$1" log="$2" line total nfail
+  line="$(grep -E '[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -1)"
+  if [ -n "$line" ]; then
+    nfail="$(sed -E 's/.* ([0-9]+) tests? failed out of.*/\1/' <<<"$line")"
+    total="$(sed -E 's/.*failed out of ([0-9]+).*/\1/' <<<"$line")"
+    note "$label: $((total - nfail)) passed, $nfail failed (of $total)"
+  elif grep -q 'No tests were found' "$log"; then
+    note "$label: no tests found"
+  else
+    note "$label: ctest did not report results (see $log)"
+  fi
+}
+
+CTEST_ARGS=(--output-on-failure --timeout "$TEST_TIMEOUT" -j "$KVR_JOBS")
+
+# --- native tests -------------------------------------------------------------
+if [ "${built[native]}" = 1 ]; then
+  echo "=== native tests ==="
+  ctest --test-dir build/native "${CTEST_ARGS[@]}" 2>&1 | tee "$LOG_DIR/native-ctest.log"
+  [ "${PIPESTATUS[0]}" -eq 0 ] || failed=1
+  ctest_summary "native" "$LOG_DIR/native-ctest.log"
+fi
+
+# --- windows tests (wine64) ---------------------------------------------------
+if [ "${built[win64]}" = 1 ]; then
+  echo "=== windows tests (wine64) ==="
+  prefix="$(mktemp -d "${TMPDIR:-/tmp}/kvr-wine.XXXXXX")"
+  if kvr_wine_env "$prefix"; then
+    # One X server and one throw-away prefix for the whole run; the prefix is
+    # created up front so that no single test pays for it.
+    xvfb-run -a -s "$KVR_XVFB_SCREEN" bash -c '
+      source scripts/common.sh
+      kvr_wine_init_prefix
+      ctest --test-dir build/win64 "$@"
+      rc=$?
+      "$KVR_WINESERVER" -k >/dev/null 2>&1
+      exit $rc
+    ' kvr-wine "${CTEST_ARGS[@]}" 2>&1 | tee "$LOG_DIR/win64-ctest.log"
+    [ "${PIPESTATUS[0]}" -eq 0 ] || failed=1
+    # Let wineserver go before its prefix does.
+    "$KVR_WINESERVER" -w >/dev/null 2>&1 || true
+    ctest_summary "windows (wine64)" "$LOG_DIR/win64-ctest.log"
+  else
+    failed=1
+    note "windows (wine64): NOT RUN (wine64 missing)"
+  fi
+  rm -rf "$prefix"
+fi
+
+if [ "${built[win32]}" = 1 ]; then
+  note "windows (win32): built warning-free; tests not run (this kernel cannot execute 32-bit code)"
+fi
+
+# --- extra steps ----------------------------------------------------------------
+# Further checks (e.g. a fuzz run) go here. Each step adds a line with `note`
+# and sets failed=1 when it fails.
+
+# --- summary --------------------------------------------------------------------
+echo
+echo "=== summary ==="
+for line in "${summary[@]}"; do echo "$line"; done
+if [ "$failed" -ne 0 ]; then
+  echo "RESULT: FAILED"
+  exit 1
+fi
+echo "RESULT: OK"
