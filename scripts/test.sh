@@ -89,15 +89,33 @@ if [ "${built[win32]}" = 1 ]; then
 fi
 
 # --- extra steps ----------------------------------------------------------------
-# Further checks (e.g. a fuzz run) go here. Each step adds a line with `note`
-# and sets failed=1 when it fails.
+# Further checks. Each step adds a line with `note` and sets failed=1 when it fails.
+
+# The chart-file reader against arbitrary input, with ASan and UBSan, for a bounded time.
+echo "=== fuzz (DataString reader) ==="
+if bash scripts/fuzz.sh "${KVR_FUZZ_SECONDS:-45}" 2>&1 | tee "$LOG_DIR/fuzz.log"; then
+  note "fuzz: 1 passed, 0 failed ($(grep -Eo 'Done [0-9]+ runs' "$LOG_DIR/fuzz.log" | tail -1 || true))"
+else
+  failed=1
+  note "fuzz: 0 passed, 1 failed (see $LOG_DIR/fuzz.log and build/fuzz/artifacts)"
+fi
 
 # --- summary --------------------------------------------------------------------
 echo
 echo "=== summary ==="
-for line in "${summary[@]}"; do echo "$line"; done
+total_passed=0
+total_failed=0
+for line in "${summary[@]}"; do
+  echo "$line"
+  if [[ "$line" =~ ([0-9]+)\ passed,\ ([0-9]+)\ failed ]]; then
+    total_passed=$((total_passed + BASH_REMATCH[1]))
+    total_failed=$((total_failed + BASH_REMATCH[2]))
+  fi
+done
 if [ "$failed" -ne 0 ]; then
   echo "RESULT: FAILED"
+  echo "total: $total_passed passed, $((total_failed > 0 ? total_failed : 1)) failed"
   exit 1
 fi
 echo "RESULT: OK"
+echo "total: $total_passed passed, $total_failed failed"
