@@ -6,6 +6,7 @@
 
 #include "chart_document.h"
 #include "cmd_source.h"
+#include "commands.h"
 #include "datastring.h"
 #include "platform.h"
 
@@ -22,7 +23,10 @@ const char kHelpHead[] =
     "Commands:\n"
     "  new               print the DataString of a new chart\n"
     "  datastring FILE   open the chart file FILE as the designer does and print what\n"
-    "                    saving it would write\n";
+    "                    saving it would write\n"
+    "  render FILE -o OUT\n"
+    "                    draw the chart file FILE to the image OUT (.png, .svg or .pdf)\n"
+    "                    as the designer's preview draws it\n";
 const char kHelpTail[] =
     "  --help            show this text\n"
     "\n"
@@ -81,6 +85,7 @@ int main(int argc, char** argv) {
     if (cmd == "new" && argc == 2) return CmdNew();
     if (cmd == "datastring" && argc == 3) return CmdDataString(argv[2]);
     if (cmd == "source") return CmdSource(argc - 2, argv + 2);
+    if (cmd == "render") return CmdRender(argc - 2, argv + 2);
     std::fprintf(stderr, "kvr: unknown command or wrong arguments; see 'kvr --help'\n");
     return 2;
 }

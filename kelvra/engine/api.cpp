@@ -1,0 +1,662 @@
+// The C interface: checks every argument, then edits the chart objects.
+// Nothing here throws across the boundary; a rejected call changes nothing.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <mutex>
+#include <new>
+
+#include "backend.h"
+#include "datafile.h"
+#include "kelvra.h"
+#include "layout.h"
+#include "registry.h"
+#include "text_util.h"
+
+using namespace kelvra;
+
+namespace {
+
+std::mutex& Lock() {
+    static std::mutex m;
+    return m;
+}
+
+template <typename F>
+int32_t Guard(F&& body) {
+    try {
+        std::lock_guard<std::mutex> lock(Lock());
+        return body();
+    } catch (const std::bad_alloc&) {
+        return KVR_ERR_NOMEMORY;
+    } catch (...) {
+        return KVR_ERR_BADARG;
+    }
+}
+
+RegionDef* Region(ChartEntry* c, int32_t n) {
+    if (!c || n < 1 || size_t(n) > c->def.regions.size()) return nullptr;
+    return &c->def.regions[size_t(n - 1)];
+}
+
+// Values from the caller; NaN, infinities and absurd magnitudes become gaps.
+int32_t CopyValues(const double* p, int32_t n, std::vector<double>& out) {
+    if (n < 0) return KVR_ERR_BADARG;
+    if (n > KVR_MAX_POINTS) return KVR_ERR_LIMIT;
+    if (n > 0 && !p) return KVR_ERR_BADARG;
+    out.resize(size_t(n));
+    for (int32_t i = 0; i < n; ++i) {
+        double v = p[i];
+        out[size_t(i)] = std::isfinite(v) && std::fabs(v) <= 1e300 ? v : std::numeric_limits<double>::quiet_NaN();
+    }
+    return 0;
+}
+
+int32_t CopyLongs(const int32_t* p, int32_t n, std::vector<int32_t>& out) {
+    if (n < 0) return KVR_ERR_BADARG;
+    if (n > KVR_MAX_POINTS) return KVR_ERR_LIMIT;
+    if (n > 0 && !p) return KVR_ERR_BADARG;
+    out.assign(p, p + n);
+    return 0;
+}
+
+int32_t AddSeries(int32_t id, int32_t region, SeriesDef&& s) {
+    ChartEntry* c = FindChart(id);
+    if (!c) return KVR_ERR_NOCHART;
+    RegionDef* r = Region(c, region);
+    if (!r) return KVR_ERR_NOREGION;
+    if (r->series.size() >= size_t(KVR_MAX_SERIES)) return KVR_ERR_LIMIT;
+    r->series.push_back(std::move(s));
+    return int32_t(r->series.size());
+}
+
+AxisDef ToAxis(const tKVR_DATAAXIS& a) {
+    AxisDef d;
+    d.present = true;
+    d.align = a.nAlignment;
+    d.min = std::isfinite(a.nMinValue) ? a.nMinValue : 0;
+    d.max = std::isfinite(a.nMaxValue) ? a.nMaxValue : 0;
+    d.tickCount = a.nTickCount;
+    d.fontSize = a.nFontsize;
+    d.textColor = a.nTextColor;
+    d.lineColor = a.nLineColor;
+    d.lineStyle = a.nLineStyle;
+    d.decimals = a.nDecimalDigits;
+    d.labelAlign = a.nLabelAlignment;
+    d.unit = std::string(Trim(FieldText(a.sUnit, sizeof a.sUnit)));
+    d.title = std::string(Trim(FieldText(a.sText, sizeof a.sText)));
+    d.labels = SplitItems(FieldText(a.sLabels, sizeof a.sLabels));
+    return d;
+}
+
+int32_t Finish(ChartEntry* c) {
+    if (!c) return KVR_ERR_NOCHART;
+    c->scene.reset();
+    return KVR_OK;
+}
+
+Scene Render(const ChartDef& def, double w, double h, bool printing = false) {
+    return BuildScene(def, BackendMeasurer(), w, h, printing);
+}
+
+template <typename T>
+int32_t GrowTo(T*& data, int32_t& capacity, size_t n) {
+    if (n > size_t(std::numeric_limits<int32_t>::max() / 2)) return KVR_ERR_LIMIT;
+    size_t want = std::max<size_t>(n, 1);
+    if (data && size_t(capacity) >= want) return 0;
+    size_t cap = std::max<size_t>(want, size_t(std::max(capacity, 0)) * 2);
+    void* p = std::realloc(data, cap * sizeof(T));
+    if (!p) return KVR_ERR_NOMEMORY;
+    data = static_cast<T*>(p);
+    capacity = int32_t(cap);
+    return 0;
+}
+
+// The items of a "*"-list: an empty or blank text has none.
+std::vector<std::string_view> ListItems(const std::string& text) {
+    std::vector<std::string_view> items;
+    if (Trim(text).empty()) return items;
+    std::string_view all = text;
+    size_t start = 0;
+    for (;;) {
+        size_t pos = all.find('*', start);
+        items.push_back(all.substr(start, pos == std::string_view::npos ? std::string_view::npos : pos - start));
+        if (pos == std::string_view::npos) break;
+        start = pos + 1;
+    }
+    return items;
+}
+
+}  // namespace
+
+extern "C" {
+
+KVR_API int32_t KVR_CALL KVR_CreateChartI(void* hParent, int32_t nCtrlId, const tKVR_CHART* chart) {
+    return Guard([&] {
+        if (!GraphicsAvailable()) return KVR_ERR_NOGRAPHICS;
+        if (!chart) return KVR_ERR_BADARG;
+        ChartEntry& c = ReplaceChart(nCtrlId);
+        c.parent = hParent;
+        ChartDef& d = c.def;
+        d.top = chart->nTop, d.left = chart->nLeft;
+        d.width = std::clamp(chart->nWidth, 0, KVR_MAX_SIZE);
+        d.height = std::clamp(chart->nHeight, 0, KVR_MAX_SIZE);
+        d.backColor = chart->nBackColor;
+        d.ctrlStyle = chart->nCtrlStyle;
+        d.bgImage = std::string(Trim(FieldText(chart->sBgImage, sizeof chart->sBgImage)));
+        std::string font(Trim(FieldText(chart->sFontName, sizeof chart->sFontName)));
+        d.fontName = font.empty() ? "Tahoma" : font;
+        d.toolTipWidth = chart->nToolTipWidth;
+        d.bitmapBackColor = chart->nBitmapBKColor;
+        return KVR_OK;
+    });
+}
+
+KVR_API int32_t KVR_CALL KVR_RESET(int32_t nCtrlId) {
+    return Guard([&] {
+        if (!GraphicsAvailable()) return KVR_ERR_NOGRAPHICS;
+        ChartEntry* c = FindChart(nCtrlId);
+        if (!c) return KVR_ERR_NOCHART;
+        c->def.regions.clear();
+        c->def.objects.clear();
+        c->def.helpingGridSize = 0;
+        return Finish(c);
+    });
+}
+
+KVR_API int32_t KVR_CALL KVR_Draw(int32_t nCtrlId) {
+    return Guard([&] {
+        ChartEntry* c = FindChart(nCtrlId);
+        if (!c) return KVR_ERR_NOCHART;
+        c->scene = std::make_unique<Scene>(Render(c->def, c->def.width, c->def.height));
+        return KVR_OK;
+    });
+}
+
+KVR_API int32_t KVR_CALL KVR_DeleteChart(int32_t nCtrlId) {
+    return Guard([&] { return DeleteChart(nCtrlId) ? KVR_OK : KVR_ERR_NOCHART; });
+}
+
+KVR_API int32_t KVR_CALL KVR_SETCTRLBGCOLOR(int32_t nCtrlId, int32_t nColor) {
+    return Guard([&] {
+        ChartEntry* c = FindChart(nCtrlId);
+        if (c) c->def.backColor = nColor;
+        return Finish(c);
+    });
+}
+
+KVR_API int32_t KVR_CALL KVR_SETCTRLSTYLE(int32_t nCtrlId, int32_t nStyle) {
+    return Guard([&] {
+        ChartEntry* c = FindChart(nCtrlId);
+        if (c) c->def.ctrlStyle = nStyle;
+        return Finish(c);
+    });
+}
+
+KVR_API int32_t KVR_CALL KVR_SETCTRLFONT(int32_t nCtrlId, const char* sFontName) {
+    return Guard([&] {
+        ChartEntry* c = FindChart(nCtrlId);
+        if (!c) return KVR_ERR_NOCHART;
+        std::string font(Trim(CallerText(sFontName, 49)));
+        c->def.fontName = font.empty() ? "Tahoma" : font;
+        return Finish(c);
+    });
+}
+
+KVR_API int32_t KVR_CALL KVR_SETTOOLTIPWIDTH(int32_t nCtrlId, int32_t nWidth) {
+    return Guard([&] {
+        ChartEntry* c = FindChart(nCtrlId);
+        if (c) c->def.toolTipWidth = nWidth;
+        return Finish(c);
+    });
+}
+
+KVR_API int32_t KVR_CALL KVR_AddRegionI(int32_t nCtrlId, const tKVR_REGION* region) {
+    return Guard([&] {
+        ChartEntry* c = FindChart(nCtrlId);
+        if (!c) return KVR_ERR_NOCHART;
+        if (!region) return KVR_ERR_BADARG;
+        if (c->def.regions.size() >= size_t(KVR_MAX_REGIONS)) return KVR_ERR_LIMIT;
+        RegionDef r;
+        r.top = region->nTop, r.left = region->nLeft, r.width = region->nWidth, r.height = region->nHeight;
+        r.footer = std::string(Trim(FieldText(region->sFooter, sizeof region->sFooter)));
+        r.border = region->nShowBorder != 0;
+        c->def.regions.push_back(std::move(r));
+        c->scene.reset();
+        return int32_t(c->def.regions.size());
+    });
+}
+
+KVR_API int32_t KVR_CALL KVR_AddCaptionI(int32_t nCtrlId, int32_t nRegion, const tKVR_CAPTION* caption) {
+    return Guard([&] {
+        ChartEntry* c = FindChart(nCtrlId);
+        if (!c) return KVR_ERR_NOCHART;
+        RegionDef* r = Region(c, nRegion);
+        if (!r) return KVR_ERR_NOREGION;
+        if (!caption) return KVR_ERR_BADARG;
+        CaptionDef& d = r->caption;
+        d.present = true;
+        d.backColor = caption->nBackColor, d.textColor = caption->nTextColor;
+        d.fontSize = caption->nFontSize, d.bold = caption->nIsBold != 0;
+        d.text = std::string(Trim(FieldText(caption->sText, sizeof caption->sText)));
+        return Finish(c);
+    });
+}
+
+KVR_API int32_t KVR_CALL KVR_AddGridI(int32_t nCtrlId, int32_t nRegion, const tKVR_GRID* grid) {
+    return Guard([&] {
+        ChartEntry* c = FindChart(nCtrlId);
+        if (!c) return KVR_ERR_NOCHART;
+        RegionDef* r = Region(c, nRegion);
+        if (!r) return KVR_ERR_NOREGION;
+        if (!grid) return KVR_ERR_BADARG;
+        GridDef& g = r->grid;
+        g.present = true;
+        g.backColor = grid->nGridBackColor, g.gradient = grid->nAsGradient != 0, g.bicolor = grid->nBicolor;
+        g.left = grid->nLeft, g.top = grid->nTop, g.width = grid->nWidth, g.height = grid->nHeight;
+        return Finish(c);
+    });
+}
+
+KVR_API int32_t KVR_CALL KVR_AddDataAxisI(int32_t nCtrlId, int32_t nRegion, const tKVR_DATAAXIS* axis) {
+    return Guard([&] {
+        ChartEntry* c = FindChart(nCtrlId);
+        if (!c) return KVR_ERR_NOCHART;
+        RegionDef* r = Region(c, nRegion);
+        if (!r) return KVR_ERR_NOREGION;
+        if (!axis) return KVR_ERR_BADARG;
+        if (r->dataAxes.size() >= 2) return KVR_ERR_LIMIT;
+        r->dataAxes.push_back(ToAxis(*axis));
+        return Finish(c);
+    });
+}
+
+static int32_t AddXY(int32_t id, int32_t region, const tKVR_XYAXIS* axis, bool x) {
+    return Guard([&] {
+        ChartEntry* c = FindChart(id);
+        if (!c) return KVR_ERR_NOCHART;
+        RegionDef* r = Region(c, region);
+        if (!r) return KVR_ERR_NOREGION;
+        if (!axis) return KVR_ERR_BADARG;
+        std::vector<AxisDef>& list = x ? r->xAxes : r->yAxes;
+        if (list.size() >= 2) return KVR_ERR_LIMIT;
+        list.push_back(ToAxis(*axis));
+        return Finish(c);
+    });
+}
+
+KVR_API int32_t KVR_CALL KVR_AddXAxisI(int32_t nCtrlId, int32_t nRegion, const tKVR_XYAXIS* axis) {
+    return AddXY(nCtrlId, nRegion, axis, true);
+}
+
+KVR_API int32_t KVR_CALL KVR_AddYAxisI(int32_t nCtrlId, int32_t nRegion, const tKVR_XYAXIS* axis) {
+    return AddXY(nCtrlId, nRegion, axis, false);
+}
+
+KVR_API int32_t KVR_CALL KVR_AddLabelAxisI(int32_t nCtrlId, int32_t nRegion, const char* sLabels,
+                                           const tKVR_LABELAXIS* axis) {
+    return Guard([&] {
+        ChartEntry* c = FindChart(nCtrlId);
+        if (!c) return KVR_ERR_NOCHART;
+        RegionDef* r = Region(c, nRegion);
+        if (!r) return KVR_ERR_NOREGION;
+        if (!axis) return KVR_ERR_BADARG;
+        LabelAxisDef& d = r->labelAxis;
+        d.present = true;
+        d.count = axis->nCount, d.tickCount = axis->nTickCount, d.align = axis->nAlignment;
+        d.fontSize = axis->nFontsize, d.textColor = axis->nTextColor, d.textAlign = axis->nTextAlignment;
+        d.lineColor = axis->nLineColor, d.lineStyle = axis->nLineStyle;
+        d.title = std::string(Trim(FieldText(axis->sText, sizeof axis->sText)));
+        d.labels = SplitItems(CallerText(sLabels));
+        return Finish(c);
+    });
+}
+
+KVR_API int32_t KVR_CALL KVR_AddLegendI(int32_t nCtrlId, int32_t nRegion, const char* sEntries,
+                                        const tKVR_LEGEND* legend) {
+    return Guard([&] {
+        ChartEntry* c = FindChart(nCtrlId);
+        if (!c) return KVR_ERR_NOCHART;
+        RegionDef* r = Region(c, nRegion);
+        if (!r) return KVR_ERR_NOREGION;
+        if (!legend) return KVR_ERR_BADARG;
+        LegendDef& d = r->legend;
+        d.present = legend->nLegendAlign != -1;
+        d.align = legend->nLegendAlign, d.backColor = legend->nLegendBackColor, d.style = legend->nLegendStyle;
+        d.textColor = legend->nLegendTextColor, d.fontSize = legend->nLegendFontSize;
+        d.bold = legend->nLegendIsBold != 0;
+        d.entries = SplitItems(CallerText(sEntries));
+        return Finish(c);
+    });
+}
+
+KVR_API int32_t KVR_CALL KVR_AddBarSeriesI(int32_t nCtrlId, int32_t nRegion, const double* pValues, int32_t nCount,
+                                           const tKVR_BARSERIES* series) {
+    return Guard([&] {
+        if (!FindChart(nCtrlId)) return KVR_ERR_NOCHART;
+        if (!series) return KVR_ERR_BADARG;
+        SeriesDef s;
+        s.kind = SeriesKind::Bar;
+        if (int32_t e = CopyValues(pValues, nCount, s.values)) return e;
+        s.type = series->nType, s.style = series->nStyle, s.lucent = series->nIsLucent != 0;
+        s.color = series->nColor, s.horizontal = series->nIsHorizontal != 0;
+        s.axis = series->nWhichDataAxis == 2 ? 2 : 1;
+        s.valueLabels = series->nValueLabelOn, s.pointsPerColumn = series->nPointsPerColumn;
+        s.hatch = series->nHatchMode;
+        return AddSeries(nCtrlId, nRegion, std::move(s));
+    });
+}
+
+KVR_API int32_t KVR_CALL KVR_AddLineSeriesI(int32_t nCtrlId, int32_t nRegion, const double* pValues, int32_t nCount,
+                                            const int32_t* pColumns, int32_t nColumns,
+                                            const tKVR_LINESERIES* series) {
+    return Guard([&] {
+        if (!FindChart(nCtrlId)) return KVR_ERR_NOCHART;
+        if (!series) return KVR_ERR_BADARG;
+        SeriesDef s;
+        s.kind = SeriesKind::Line;
+        if (int32_t e = CopyValues(pValues, nCount, s.values)) return e;
+        if (int32_t e = CopyLongs(pColumns, nColumns, s.columns)) return e;
+        s.type = series->nType, s.style = series->nStyle, s.lineStyle = series->nLineStyle;
+        s.lucent = series->nIsLucent != 0, s.color = series->nColor, s.symbol = series->nSeriesSymbol;
+        s.axis = series->nWhichDataAxis == 2 ? 2 : 1;
+        s.valueLabels = series->nValueLabelOn, s.hatch = series->nHatchMode;
+        return AddSeries(nCtrlId, nRegion, std::move(s));
+    });
+}
+
+KVR_API int32_t KVR_CALL KVR_AddGridlessSeriesI(int32_t nCtrlId, int32_t nRegion, const double* pValues,
+                                                int32_t nCount, const int32_t* pColors, int32_t nColors,
+                                                const tKVR_GRIDLESSSERIES* series) {
+    return Guard([&] {
+        if (!FindChart(nCtrlId)) return KVR_ERR_NOCHART;
+        if (!series) return KVR_ERR_BADARG;
+        SeriesDef s;
+        s.kind = SeriesKind::Gridless;
+        s.type = KVR_GRIDLESS;
+        if (int32_t e = CopyValues(pValues, nCount, s.values)) return e;
+        if (int32_t e = CopyLongs(pColors, nColors, s.colors)) return e;
+        s.style = series->nStyle, s.pieAlign = series->nPieAlignment, s.explode = series->nExplodemode;
+        s.lucent = series->nIsLucent != 0, s.valueLabels = series->nValueLabelOn, s.hatch = series->nHatchMode;
+        s.startAngle = series->nStartAngle;
+        return AddSeries(nCtrlId, nRegion, std::move(s));
+    });
+}
+
+KVR_API int32_t KVR_CALL KVR_AddXYSeriesI(int32_t nCtrlId, int32_t nRegion, const double* pX, int32_t nXCount,
+                                          const double* pY, int32_t nYCount, const tKVR_XYSERIES* series) {
+    return Guard([&] {
+        if (!FindChart(nCtrlId)) return KVR_ERR_NOCHART;
+        if (!series) return KVR_ERR_BADARG;
+        SeriesDef s;
+        s.kind = SeriesKind::XY;
+        s.type = KVR_XY;
+        if (int32_t e = CopyValues(pX, nXCount, s.values)) return e;
+        if (int32_t e = CopyValues(pY, nYCount, s.values2)) return e;
+        s.color = series->nColor, s.style = series->nStyle, s.lineStyle = series->nLineStyle;
+        s.symbol = series->nSeriesSymbol, s.xAxis = series->nWhichXAxis, s.yAxis = series->nWhichYAxis;
+        s.valueLabels = series->nValueLabelOn;
+        return AddSeries(nCtrlId, nRegion, std::move(s));
+    });
+}
+
+KVR_API int32_t KVR_CALL KVR_AddVolumeBarSeries(int32_t nCtrlId, int32_t nRegion, const double* pValues,
+                                                int32_t nCount, const int32_t* pColumns, int32_t nColumns,
+                                                int32_t nColor, int32_t nWhichDataAxis) {
+    return Guard([&] {
+        if (!FindChart(nCtrlId)) return KVR_ERR_NOCHART;
+        SeriesDef s;
+        s.kind = SeriesKind::Volume;
+        s.type = KVR_VOLUMEBAR;
+        if (int32_t e = CopyValues(pValues, nCount, s.values)) return e;
+        if (int32_t e = CopyLongs(pColumns, nColumns, s.columns)) return e;
+        s.color = nColor, s.axis = nWhichDataAxis == 2 ? 2 : 1;
+        return AddSeries(nCtrlId, nRegion, std::move(s));
+    });
+}
+
+KVR_API int32_t KVR_CALL KVR_AddHighLowSeries(int32_t nCtrlId, int32_t nRegion, const double* pValues,
+                                              int32_t nCount, const int32_t* pColumns, int32_t nColumns,
+                                              int32_t nStyle, int32_t nWhichDataAxis, int32_t, int32_t) {
+    return Guard([&] {
+        if (!FindChart(nCtrlId)) return KVR_ERR_NOCHART;
+        SeriesDef s;
+        s.kind = SeriesKind::HighLow;
+        s.type = KVR_HIGHLOW;
+        if (int32_t e = CopyValues(pValues, nCount, s.values)) return e;
+        if (int32_t e = CopyLongs(pColumns, nColumns, s.columns)) return e;
+        s.style = nStyle, s.axis = nWhichDataAxis == 2 ? 2 : 1;
+        return AddSeries(nCtrlId, nRegion, std::move(s));
+    });
+}
+
+KVR_API int32_t KVR_CALL KVR_SetSeriesDataFile(int32_t nCtrlId, int32_t nRegion, int32_t nSeries, const char* sFile,
+                                               const char* sLines, const char* sFields, const char* sSeparator,
+                                               int32_t nWhich) {
+    return Guard([&] {
+        ChartEntry* c = FindChart(nCtrlId);
+        if (!c) return KVR_ERR_NOCHART;
+        RegionDef* r = Region(c, nRegion);
+        if (!r) return KVR_ERR_NOREGION;
+        if (nSeries < 1 || size_t(nSeries) > r->series.size()) return KVR_ERR_NOSERIES;
+        if (nWhich != 0 && nWhich != 1) return KVR_ERR_BADARG;
+        DataFileRequest req{CallerText(sFile, 4096), CallerText(sLines, 256), CallerText(sFields, 4096),
+                            CallerText(sSeparator, 8)};
+        std::vector<double> values;
+        int n = ReadDataFile(req, values);
+        if (n < 0) return n;
+        SeriesDef& s = r->series[size_t(nSeries - 1)];
+        (nWhich == 1 ? s.values2 : s.values) = std::move(values);
+        c->scene.reset();
+        return n;
+    });
+}
+
+static int32_t PutObject(int32_t id, int32_t number, CustomObject&& o) {
+    ChartEntry* c = FindChart(id);
+    if (!c) return KVR_ERR_NOCHART;
+    if (number < 1 || number > KVR_MAX_OBJECTS) return KVR_ERR_BADARG;
+    c->def.objects[number] = std::move(o);
+    return Finish(c);
+}
+
+KVR_API int32_t KVR_CALL KVR_COBox(int32_t nCtrlId, int32_t nNumber, int32_t nLeft, int32_t nTop, int32_t nWidth,
+                                   int32_t nHeight, int32_t nStyle, int32_t nBackColor, int32_t nLineColor,
+                                   int32_t nTransparency) {
+    return Guard([&] {
+        CustomObject o;
+        o.type = KVR_CO_BOX, o.left = nLeft, o.top = nTop, o.width = nWidth, o.height = nHeight, o.style = nStyle;
+        o.backColor = nBackColor, o.lineColor = nLineColor, o.transparency = nTransparency;
+        return PutObject(nCtrlId, nNumber, std::move(o));
+    });
+}
+
+KVR_API int32_t KVR_CALL KVR_COCircle(int32_t nCtrlId, int32_t nNumber, int32_t nCenterX, int32_t nCenterY,
+                                      int32_t nWidth, int32_t nStyle, int32_t nBackColor, int32_t nLineColor,
+                                      int32_t nTransparency) {
+    return Guard([&] {
+        CustomObject o;
+        o.type = KVR_CO_CIRCLE, o.left = nCenterX, o.top = nCenterY, o.width = nWidth, o.style = nStyle;
+        o.backColor = nBackColor, o.lineColor = nLineColor, o.transparency = nTransparency;
+        return PutObject(nCtrlId, nNumber, std::move(o));
+    });
+}
+
+static int32_t PointObject(int32_t id, int32_t number, int type, const int32_t* pX, const int32_t* pY, int32_t n,
+                           CustomObject& o) {
+    if (n < 0 || (n > 0 && (!pX || !pY))) return KVR_ERR_BADARG;
+    if (n > 100000) return KVR_ERR_LIMIT;
+    o.type = type;
+    o.xs.assign(pX, pX + n);
+    o.ys.assign(pY, pY + n);
+    return PutObject(id, number, std::move(o));
+}
+
+KVR_API int32_t KVR_CALL KVR_COLine(int32_t nCtrlId, int32_t nNumber, const int32_t* pX, const int32_t* pY,
+                                    int32_t nPointCount, int32_t nStyle, int32_t nLineColor, int32_t nLineType,
+                                    int32_t nPenSize, int32_t nStartCap, int32_t nEndCap) {
+    return Guard([&] {
+        if (!FindChart(nCtrlId)) return KVR_ERR_NOCHART;
+        CustomObject o;
+        o.style = nStyle, o.lineColor = nLineColor, o.lineType = nLineType, o.penSize = nPenSize;
+        o.startCap = nStartCap, o.endCap = nEndCap;
+        return PointObject(nCtrlId, nNumber, KVR_CO_LINE, pX, pY, nPointCount, o);
+    });
+}
+
+KVR_API int32_t KVR_CALL KVR_COText(int32_t nCtrlId, int32_t nNumber, const char* sText, int32_t nLeft, int32_t nTop,
+                                    int32_t nWidth, int32_t nHeight, int32_t nStyle, int32_t nBackColor,
+                                    int32_t nLineColor, int32_t nTransparency, int32_t nLineAlign, int32_t nTextColor,
+                                    const char* sProperties) {
+    return Guard([&] {
+        CustomObject o;
+        o.type = KVR_CO_TEXT, o.text = CallerText(sText), o.left = nLeft, o.top = nTop, o.width = nWidth;
+        o.height = nHeight, o.style = nStyle, o.backColor = nBackColor, o.lineColor = nLineColor;
+        o.transparency = nTransparency, o.lineAlign = nLineAlign, o.textColor = nTextColor;
+        o.properties = CallerText(sProperties, 64);
+        return PutObject(nCtrlId, nNumber, std::move(o));
+    });
+}
+
+KVR_API int32_t KVR_CALL KVR_COImage(int32_t nCtrlId, int32_t nNumber, const char* sFile, int32_t nLeft, int32_t nTop,
+                                     int32_t nWidth, int32_t nHeight) {
+    return Guard([&] {
+        CustomObject o;
+        o.type = KVR_CO_IMAGE, o.text = CallerText(sFile, 4096), o.left = nLeft, o.top = nTop;
+        o.width = nWidth, o.height = nHeight;
+        return PutObject(nCtrlId, nNumber, std::move(o));
+    });
+}
+
+KVR_API int32_t KVR_CALL KVR_COPolygon(int32_t nCtrlId, int32_t nNumber, const int32_t* pX, const int32_t* pY,
+                                       int32_t nPointCount, int32_t nBackColor, int32_t nLineColor, int32_t nLineType,
+                                       int32_t nTransparency) {
+    return Guard([&] {
+        if (!FindChart(nCtrlId)) return KVR_ERR_NOCHART;
+        CustomObject o;
+        o.backColor = nBackColor, o.lineColor = nLineColor, o.lineType = nLineType, o.transparency = nTransparency;
+        return PointObject(nCtrlId, nNumber, KVR_CO_POLYGON, pX, pY, nPointCount, o);
+    });
+}
+
+KVR_API int32_t KVR_CALL KVR_COSymbol(int32_t nCtrlId, int32_t nNumber, int32_t nCenterX, int32_t nCenterY,
+                                      int32_t nStyle, int32_t nColor) {
+    return Guard([&] {
+        CustomObject o;
+        o.type = KVR_CO_SYMBOL, o.left = nCenterX, o.top = nCenterY, o.style = nStyle, o.backColor = nColor;
+        return PutObject(nCtrlId, nNumber, std::move(o));
+    });
+}
+
+KVR_API int32_t KVR_CALL KVR_SetHelpingGrid(int32_t nCtrlId, int32_t nSize, int32_t nColor) {
+    return Guard([&] {
+        ChartEntry* c = FindChart(nCtrlId);
+        if (!c) return KVR_ERR_NOCHART;
+        if (nSize < 0) return KVR_ERR_BADARG;
+        c->def.helpingGridSize = nSize;
+        c->def.helpingGridColor = nColor;
+        return Finish(c);
+    });
+}
+
+KVR_API int32_t KVR_CALL KVR_SPLIT2DOUBLE(const char* sText, KVR_DOUBLEARRAY* pArray) {
+    return Guard([&] {
+        if (!pArray) return KVR_ERR_BADARG;
+        std::string text = CallerText(sText, size_t(1) << 28);
+        std::vector<std::string_view> items = ListItems(text);
+        if (int32_t e = GrowTo(pArray->pData, pArray->nCapacity, items.size())) return e;
+        for (size_t i = 0; i < items.size(); ++i) {
+            double v = 0;
+            ReadNumber(Trim(items[i]), v);
+            pArray->pData[i] = v;
+        }
+        pArray->nCount = int32_t(items.size());
+        return pArray->nCount;
+    });
+}
+
+KVR_API int32_t KVR_CALL KVR_SPLIT2LONG(const char* sText, KVR_LONGARRAY* pArray) {
+    return Guard([&] {
+        if (!pArray) return KVR_ERR_BADARG;
+        std::string text = CallerText(sText, size_t(1) << 28);
+        std::vector<std::string_view> items = ListItems(text);
+        if (int32_t e = GrowTo(pArray->pData, pArray->nCapacity, items.size())) return e;
+        for (size_t i = 0; i < items.size(); ++i) pArray->pData[i] = ReadLong(items[i]);
+        pArray->nCount = int32_t(items.size());
+        return pArray->nCount;
+    });
+}
+
+KVR_API void KVR_CALL KVR_FreeDoubleArray(KVR_DOUBLEARRAY* pArray) {
+    if (!pArray) return;
+    std::free(pArray->pData);
+    *pArray = KVR_DOUBLEARRAY{nullptr, 0, 0};
+}
+
+KVR_API void KVR_CALL KVR_FreeLongArray(KVR_LONGARRAY* pArray) {
+    if (!pArray) return;
+    std::free(pArray->pData);
+    *pArray = KVR_LONGARRAY{nullptr, 0, 0};
+}
+
+KVR_API int32_t KVR_CALL KVR_Draw2File(int32_t nCtrlId, const char* sFile, int32_t nWidth, int32_t nHeight,
+                                       int32_t) {
+    return Guard([&] {
+        ChartEntry* c = FindChart(nCtrlId);
+        if (!c) return KVR_ERR_NOCHART;
+        std::string path = CallerText(sFile, 4096);
+        if (Trim(path).empty() || nWidth < 0 || nHeight < 0) return KVR_ERR_BADARG;
+        int w = nWidth > 0 ? std::min(nWidth, KVR_MAX_SIZE) : c->def.width;
+        int h = nHeight > 0 ? std::min(nHeight, KVR_MAX_SIZE) : c->def.height;
+        if (w <= 0 || h <= 0) return KVR_ERR_EMPTYCHART;
+        Scene scene = Render(c->def, w, h);
+        return ExportScene(scene, path);
+    });
+}
+
+KVR_API int32_t KVR_CALL KVR_Draw2Printer(int32_t nCtrlId, void* hPrinterDC, int32_t nLeft, int32_t nTop,
+                                          int32_t nWidth, int32_t nHeight, int32_t) {
+    return Guard([&] {
+        ChartEntry* c = FindChart(nCtrlId);
+        if (!c) return KVR_ERR_NOCHART;
+        if (!hPrinterDC || nWidth < 0 || nHeight < 0) return KVR_ERR_BADARG;
+        if (c->def.width <= 0 || c->def.height <= 0) return KVR_ERR_EMPTYCHART;
+        Scene scene = Render(c->def, c->def.width, c->def.height, true);
+        return PrintScene(scene, hPrinterDC, nLeft, nTop, nWidth, nHeight);
+    });
+}
+
+KVR_API int32_t KVR_CALL KVR_WRITEKVRFILE(int32_t nCtrlId, const char* sFile) {
+    return Guard([&] {
+        ChartEntry* c = FindChart(nCtrlId);
+        if (!c) return KVR_ERR_NOCHART;
+        std::string path = CallerText(sFile, 4096);
+        if (Trim(path).empty()) return KVR_ERR_BADARG;
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        if (!out) return KVR_ERR_FILE;
+        const ChartDef& d = c->def;
+        out << "KELVRA " << FormatNumber(KVR_VERSION_NUMBER / 100.0, 2) << "\n";
+        out << "chart " << d.width << ' ' << d.height << ' ' << d.backColor << ' ' << d.ctrlStyle << ' '
+            << d.fontName << "\n";
+        for (size_t i = 0; i < d.regions.size(); ++i) {
+            const RegionDef& r = d.regions[i];
+            out << "region " << i + 1 << ' ' << r.left << ' ' << r.top << ' ' << r.width << ' ' << r.height
+                << " axes " << r.dataAxes.size() << " series " << r.series.size() << "\n";
+            for (size_t k = 0; k < r.series.size(); ++k) {
+                const SeriesDef& s = r.series[k];
+                out << "  series " << k + 1 << " type " << s.type << " style " << s.style << " values";
+                for (double v : s.values) out << ' ' << (std::isfinite(v) ? FormatNumber(v, 6) : "-");
+                out << "\n";
+            }
+        }
+        out << "objects " << d.objects.size() << "\n";
+        return out.good() ? KVR_OK : KVR_ERR_FILE;
+    });
+}
+
+KVR_API double KVR_CALL KVR_GETVERSION(void) { return KVR_VERSION_NUMBER / 100.0; }
+
+}  // extern "C"

@@ -1,0 +1,298 @@
+#include "layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "style.h"
+#include "text_util.h"
+
+namespace kelvra {
+
+namespace {
+
+constexpr double kTick = 4, kGap = 3;
+
+Font MakeFont(const ChartDef& chart, int pt, int fallbackPt, bool bold) {
+    if (pt <= 0) pt = fallbackPt;
+    return {chart.fontName.empty() ? "Tahoma" : chart.fontName, PtToPx(std::clamp(pt, 4, 96)), bold};
+}
+
+Side DataSide(int align) {
+    switch (align) {
+    case 2: return kRight;
+    case 3: return kTop;
+    case 4: return kBottom;
+    default: return kLeft;
+    }
+}
+
+Side Opposite(Side s) { return s == kLeft ? kRight : s == kRight ? kLeft : s == kTop ? kBottom : kTop; }
+bool Vertical(Side s) { return s == kLeft || s == kRight; }
+
+Scale AxisScale(const AxisDef* def, const Extent& e, int ticks, const Scale* match) {
+    if (def && !def->Auto() && def->min != def->max && std::isfinite(def->max - def->min))
+        return {std::min(def->min, def->max), std::max(def->min, def->max), ClampTicks(ticks)};
+    double lo = 0, hi = 100;
+    if (e.Valid()) lo = e.lo, hi = e.hi;
+    if (e.zero) lo = std::min(lo, 0.0), hi = std::max(hi, 0.0);
+    if (e.fixedPercent && lo >= 0 && hi <= 100) {
+        lo = 0, hi = 100;
+    } else if (e.Valid()) {
+        // Headroom so that the largest value does not touch the grid's edge.
+        double pad = (hi - lo) * 0.04;
+        if (hi > 0 || !e.zero) hi += pad;
+        if (lo < 0 || !e.zero) lo -= pad;
+    }
+    if (match) return NiceScaleExact(lo, hi, match->ticks);
+    return NiceScale(lo, hi, ticks);
+}
+
+void MeasureAxis(AxisLayout& a, TextMeasurer& tm) {
+    a.labelExtent = 0;
+    double along = 0;
+    for (const std::string& t : a.tickText) {
+        TextSize ts = tm.Measure(t, a.font);
+        bool across = Vertical(a.side) || a.rotation != 0;  // the text's width lies across the axis
+        a.labelExtent = std::max(a.labelExtent, across ? ts.w : ts.h);
+        along = std::max(along, ts.h);
+    }
+    if (a.labelExtent == 0 && !a.tickText.empty()) a.labelExtent = along;
+    a.titleExtent = a.def.title.empty() ? 0 : tm.Measure(a.def.title, a.titleFont).h + 4;
+}
+
+}  // namespace
+
+double AxisLayout::Thickness() const { return present ? kTick + kGap + labelExtent + titleExtent + 2 : 0; }
+double LabelAxisLayout::Thickness() const { return present ? kTick + kGap + labelExtent + titleExtent + 2 : 0; }
+
+Rect RegionRect(const RegionDef& r, double chartW, double chartH) {
+    double l = r.left, t = r.top;
+    double right = r.width > 0 ? l + r.width : chartW + r.width;
+    double bottom = r.height > 0 ? t + r.height : chartH + r.height;
+    return {l, t, right - l, bottom - t};
+}
+
+RegionLayout LayoutRegion(const ChartDef& chart, const RegionDef& region, int index, double chartW, double chartH,
+                          TextMeasurer& tm) {
+    RegionLayout L;
+    L.index = index;
+    L.outer = RegionRect(region, chartW, chartH);
+    if (L.outer.w < 2 || L.outer.h < 2 || !std::isfinite(L.outer.w) || !std::isfinite(L.outer.h)) return L;
+    L.valid = true;
+    L.captionFont = MakeFont(chart, region.caption.fontSize, 10, region.caption.bold);
+    L.footerFont = MakeFont(chart, 7, 7, false);
+    L.valueFont = MakeFont(chart, 7, 7, false);
+    Rect in = L.outer.Inset(region.border ? 6 : 3);
+
+    if (region.caption.present && !region.caption.text.empty()) {
+        double h = tm.Measure(region.caption.text, L.captionFont).h + 8;
+        L.caption = {in.x, in.y, in.w, h};
+        in.y += h + 2, in.h -= h + 2;
+    }
+    if (!region.footer.empty()) {
+        double h = tm.Measure(region.footer, L.footerFont).h + 2;
+        L.footer = {in.x, in.Bottom() - h, in.w, h};
+        in.h -= h + 2;
+    }
+
+    // Legends outside the grid take their room first.
+    const LegendDef& lg = region.legend;
+    int pos = lg.align == 9 ? 3 : lg.align;
+    if (lg.present && !lg.entries.empty() && pos >= 1 && pos <= 21 && pos != 10) {
+        Font f = MakeFont(chart, lg.fontSize, 8, lg.bold);
+        bool vertical = pos == 2 || pos == 3 || (pos >= 12 && pos <= 13) || (pos >= 15 && pos <= 21);
+        double maxW = vertical ? std::max(40.0, in.w * 0.45) : std::max(40.0, in.w - 8);
+        L.legend = MeasureLegend(region, f, vertical, maxW, tm);
+        L.legend.position = pos;
+        const Rect& b = L.legend.box;
+        switch (pos) {
+        case 1: case 5: case 6:
+            PlaceLegend(L.legend, pos == 5 ? in.x : pos == 6 ? in.Right() - b.w : in.Cx() - b.w / 2, in.y);
+            in.y += b.h + 6, in.h -= b.h + 6;
+            break;
+        case 4: case 7: case 8:
+            PlaceLegend(L.legend, pos == 7 ? in.x : pos == 8 ? in.Right() - b.w : in.Cx() - b.w / 2, in.Bottom() - b.h);
+            in.h -= b.h + 6;
+            break;
+        case 2:
+            PlaceLegend(L.legend, in.x, in.Cy() - b.h / 2);
+            in.x += b.w + 8, in.w -= b.w + 8;
+            break;
+        case 3:
+            PlaceLegend(L.legend, in.Right() - b.w, in.Cy() - b.h / 2);
+            in.w -= b.w + 8;
+            break;
+        default:  // inside the grid: placed again once the grid is known
+            PlaceLegend(L.legend, in.Cx() - b.w / 2, in.Cy() - b.h / 2);
+            break;
+        }
+    }
+
+    // Fit the series to the axes.
+    FitResult fit;
+    bars::Fit(region, fit);
+    lines::Fit(region, fit);
+    volume::Fit(region, fit);
+    highlow::Fit(region, fit);
+
+    bool gridSeries = false;
+    bool horizontalBars = false;
+    for (const SeriesDef& s : region.series) {
+        if (s.kind == SeriesKind::Bar || s.kind == SeriesKind::Line || s.kind == SeriesKind::Volume ||
+            s.kind == SeriesKind::HighLow)
+            gridSeries = true;
+        if (s.kind == SeriesKind::Bar && s.horizontal) horizontalBars = true;
+    }
+    bool anyAxis = !region.dataAxes.empty() || region.labelAxis.present;
+    L.hasPlot = region.grid.present || anyAxis || gridSeries;
+    if (!L.hasPlot) return L;
+
+    // Data axes.
+    const AxisDef* d0 = region.dataAxes.size() > 0 ? &region.dataAxes[0] : nullptr;
+    const AxisDef* d1 = region.dataAxes.size() > 1 ? &region.dataAxes[1] : nullptr;
+    Side side0 = d0 ? DataSide(d0->align) : horizontalBars ? kBottom : kLeft;
+    bool horizontal = !Vertical(side0);
+    bool axis2Used = false;
+    for (const SeriesDef& s : region.series)
+        if (AxisIndex(s) == 1 && s.kind != SeriesKind::Gridless && s.kind != SeriesKind::XY) axis2Used = true;
+    for (int a = 0; a < 2; ++a) {
+        AxisLayout& A = L.data[a];
+        const AxisDef* def = a == 0 ? d0 : d1;
+        A.present = def != nullptr;
+        if (def) A.def = *def;
+        A.side = a == 0 ? side0 : Opposite(side0);
+        int ticks = ClampTicks(A.def.tickCount);
+        if (A.def.tickCount <= 0 && A.def.labels.size() >= 2) ticks = ClampTicks(int(A.def.labels.size()));
+        if (!def || def->Auto()) {
+            // Fewer ticks where the labels would crowd each other.
+            double room = Vertical(side0) ? in.h : in.w;
+            double per = Vertical(side0) ? PtToPx(std::clamp(A.def.fontSize > 0 ? A.def.fontSize : 8, 4, 96)) * 2.2
+                                         : PtToPx(8) * 6;
+            if (room > 0 && per > 0) ticks = std::min(ticks, std::max(3, int(room / per) + 1));
+        }
+        const Scale* match = a == 1 ? &L.data[0].scale : nullptr;
+        if (a == 1 && d1 && d1->tickCount <= 0) ticks = L.data[0].scale.ticks;
+        if (a == 1 && !axis2Used && (!d1 || d1->Auto()))
+            A.scale = L.data[0].scale;  // nothing on the second axis: it repeats the first
+        else
+            A.scale = AxisScale(def, fit.axis[a], ticks, match && (!d1 || d1->Auto()) ? match : nullptr);
+        A.decimals = std::clamp(A.def.decimals, 0, 10);
+        if (!def || def->Auto()) A.decimals = std::max(A.decimals, DecimalsFor(A.scale));
+        L.decimals[a] = std::clamp(A.def.decimals, 0, 10);  // value labels keep the caller's digits
+        A.font = MakeFont(chart, A.def.fontSize, 8, false);
+        A.titleFont = MakeFont(chart, A.def.fontSize, 8, true);
+        A.rotation = !Vertical(A.side) ? (A.def.labelAlign == 3 ? -90 : A.def.labelAlign == 4 ? 90 : 0) : 0;
+        A.tickText.clear();
+        for (int i = 0; i < A.scale.ticks; ++i) {
+            if (!A.def.labels.empty())
+                A.tickText.push_back(size_t(i) < A.def.labels.size() ? A.def.labels[size_t(i)] : std::string());
+            else
+                A.tickText.push_back(FormatNumber(A.scale.Tick(i), A.decimals) + A.def.unit);
+        }
+        if (A.present) MeasureAxis(A, tm);
+    }
+    L.frame.horizontal = horizontal;
+    L.frame.scale[0] = L.data[0].scale;
+    L.frame.scale[1] = L.data[1].scale;
+
+    // Label axis: columns and texts.
+    const LabelAxisDef& la = region.labelAxis;
+    int columns = la.present && la.tickCount > 0 ? std::min(la.tickCount, 100000) : std::max(1, fit.soft);
+    columns = std::max({columns, fit.columns, 1});
+    L.frame.columns = columns;
+    for (int k = 0; k < 2; ++k) {
+        LabelAxisLayout& X = L.label[k];
+        X.present = la.present && (k == 0 || la.count == 2);
+        if (!X.present) continue;
+        Side s = DataSide(la.align - 4);  // 5..8 -> left, right, top, bottom
+        if (la.align < 5 || la.align > 8) s = horizontal ? kLeft : kBottom;
+        if (Vertical(s) != horizontal) s = horizontal ? kLeft : kBottom;  // always across the data axis
+        X.side = k == 0 ? s : Opposite(s);
+        X.font = MakeFont(chart, la.fontSize, 8, false);
+        X.titleFont = MakeFont(chart, la.fontSize, 8, true);
+        X.rotation = la.textAlign == 3 ? -90 : la.textAlign == 4 ? 90 : 0;
+        X.align = la.textAlign == 1 ? HAlign::Left : la.textAlign == 2 ? HAlign::Right : HAlign::Center;
+        X.text.assign(size_t(columns), std::string());
+        for (size_t i = 0; i < la.labels.size() && i < size_t(columns); ++i) X.text[i] = la.labels[i];
+        double across = 0, alongMax = 0;
+        for (const std::string& t : X.text) {
+            if (t.empty()) continue;
+            TextSize ts = tm.Measure(t, X.font);
+            bool rotated = X.rotation != 0;
+            double acrossT = Vertical(X.side) != rotated ? ts.w : ts.h;
+            across = std::max(across, acrossT);
+            alongMax = std::max(alongMax, Vertical(X.side) != rotated ? ts.h : ts.w);
+        }
+        X.labelExtent = across;
+        X.titleExtent = la.title.empty() ? 0 : tm.Measure(la.title, X.titleFont).h + 4;
+        X.step = 1;
+        (void)alongMax;
+    }
+
+    // Grid rectangle: given, or around the axes.
+    Rect plot;
+    const GridDef& g = region.grid;
+    if (g.present && !g.Automatic()) {
+        double l = L.outer.x + g.left, t = L.outer.y + g.top;
+        double r = g.width > 0 ? l + g.width : L.outer.Right() + g.width;
+        double b = g.height > 0 ? t + g.height : L.outer.Bottom() + g.height;
+        plot = FromEdges(l, t, r, b);
+    } else {
+        double m[4] = {6, 6, 6, 6};  // left, right, top, bottom
+        for (const AxisLayout& A : L.data)
+            if (A.present) m[A.side] += A.Thickness();
+        for (const LabelAxisLayout& X : L.label)
+            if (X.present) m[X.side] += X.Thickness();
+        // Room for end labels reaching past the grid's corners.
+        for (const AxisLayout& A : L.data) {
+            if (!A.present || A.tickText.empty()) continue;
+            if (Vertical(A.side)) {
+                double h = tm.Measure("0", A.font).h / 2;
+                m[kTop] = std::max(m[kTop], h + 4), m[kBottom] = std::max(m[kBottom], h + 4);
+            } else if (A.rotation == 0) {
+                m[kLeft] = std::max(m[kLeft], tm.Measure(A.tickText.front(), A.font).w / 2 + 4);
+                m[kRight] = std::max(m[kRight], tm.Measure(A.tickText.back(), A.font).w / 2 + 4);
+            }
+        }
+        plot = FromEdges(in.x + m[kLeft], in.y + m[kTop], std::max(in.x + m[kLeft], in.Right() - m[kRight]),
+                         std::max(in.y + m[kTop], in.Bottom() - m[kBottom]));
+    }
+    L.frame.plot = plot;
+
+    // Thin out column labels that would overlap.
+    for (LabelAxisLayout& X : L.label) {
+        if (!X.present) continue;
+        double colPx = L.frame.ColumnPx();
+        double need = 0;
+        for (const std::string& t : X.text) {
+            if (t.empty()) continue;
+            TextSize ts = tm.Measure(t, X.font);
+            bool rotated = X.rotation != 0;
+            need = std::max(need, (Vertical(X.side) != rotated ? ts.h : ts.w) + 4);
+        }
+        if (colPx > 0 && need > colPx) X.step = int(std::ceil(need / colPx));
+    }
+
+    // Legends inside the grid.
+    if (L.legend.present && pos >= 11) {
+        const Rect& b = L.legend.box;
+        double x = plot.Cx() - b.w / 2, y = plot.Cy() - b.h / 2, pad = 8;
+        switch (pos) {
+        case 11: y = plot.y + pad; break;
+        case 12: x = plot.x + pad; break;
+        case 13: x = plot.Right() - b.w - pad; break;
+        case 14: y = plot.Bottom() - b.h - pad; break;
+        case 15: x = plot.x + pad, y = plot.y + pad; break;
+        case 16: x = plot.Right() - b.w - pad, y = plot.y + pad; break;
+        case 17: x = plot.x + pad, y = plot.Bottom() - b.h - pad; break;
+        case 18: x = plot.Right() - b.w - pad, y = plot.Bottom() - b.h - pad; break;
+        case 20: x = plot.x + plot.w * 0.75 - b.w / 2; break;
+        case 21: x = plot.x + plot.w * 0.25 - b.w / 2; break;
+        default: break;  // 19: the centre
+        }
+        PlaceLegend(L.legend, x, y);
+    }
+    return L;
+}
+
+}  // namespace kelvra

@@ -1,0 +1,108 @@
+// The legend: one entry per series, in every position and style.
+#include <algorithm>
+
+#include "layout.h"
+#include "style.h"
+
+namespace kelvra {
+
+namespace {
+constexpr double kPad = 6, kMarker = 14, kMarkerGap = 5, kRowGap = 3, kItemGap = 14;
+}
+
+LegendLayout MeasureLegend(const RegionDef& region, const Font& font, bool vertical, double maxWidth,
+                           TextMeasurer& tm) {
+    LegendLayout L;
+    L.present = true;
+    L.vertical = vertical;
+    L.font = font;
+    const std::vector<std::string>& entries = region.legend.entries;
+    double rowH = std::max(tm.Measure("Ag", font).h, 12.0);
+    double x = kPad, y = kPad, widest = 0, lineRight = 0;
+    for (size_t i = 0; i < entries.size() && i < 1000; ++i) {
+        double tw = std::min(tm.Measure(entries[i], font).w, std::max(20.0, maxWidth - 2 * kPad - kMarker - kMarkerGap));
+        double w = kMarker + kMarkerGap + tw;
+        if (!vertical && x > kPad && x + w + kPad > maxWidth) {  // wrap to the next row
+            x = kPad;
+            y += rowH + kRowGap;
+        }
+        LegendItem it;
+        it.entry = int(i);
+        it.label = entries[i];
+        it.marker = {x, y + (rowH - 10) / 2, kMarker, 10};
+        it.text = {x + kMarker + kMarkerGap, y, tw, rowH};
+        L.items.push_back(it);
+        lineRight = x + w;
+        widest = std::max(widest, lineRight);
+        if (vertical)
+            y += rowH + kRowGap;
+        else
+            x += w + kItemGap;
+    }
+    double h = vertical ? y - kRowGap + kPad : y + rowH + kPad;
+    L.box = {0, 0, widest + kPad, entries.empty() ? 0 : h};
+    return L;
+}
+
+void PlaceLegend(LegendLayout& legend, double x, double y) {
+    double dx = x - legend.box.x, dy = y - legend.box.y;
+    legend.box.x = x, legend.box.y = y;
+    for (LegendItem& it : legend.items) {
+        it.marker.x += dx, it.marker.y += dy;
+        it.text.x += dx, it.text.y += dy;
+    }
+}
+
+void DrawLegend(const RegionDef& region, const LegendLayout& L, Scene& sc) {
+    if (!L.present || L.items.empty()) return;
+    const LegendDef& def = region.legend;
+    int style = def.style >= 1 && def.style <= 5 ? def.style : 2;
+    bool rounded = style == 4 || style == 5, shadow = style == 3 || style == 5;
+    Argb back = ResolveColor(def.backColor, style == 1 ? 0 : kLegendBack);
+    sc.Tag(Role::Legend);
+    if (shadow) {
+        Rect s = L.box;
+        s.x += 3, s.y += 3;
+        sc.Fill(rounded ? Path::RoundRect(s, 6) : Path::Rectangle(s), Paint::Solid(kShadow));
+    }
+    sc.Fill(rounded ? Path::RoundRect(L.box, 6) : Path::Rectangle(L.box), Paint::Solid(back));
+    if (style != 1) sc.Stroke(rounded ? Path::RoundRect(L.box, 6) : Path::Rectangle(L.box), Pen{kLegendBorder, 1});
+
+    // A single multi-coloured bar series names its bars, not itself.
+    bool perBar = region.series.size() == 1 && region.series[0].kind == SeriesKind::Bar && region.series[0].color == -2;
+    Argb textColor = ResolveColor(def.textColor, kAxisText);
+    for (const LegendItem& it : L.items) {
+        size_t k = size_t(it.entry);
+        const SeriesDef* s = !perBar && k < region.series.size() ? &region.series[k] : nullptr;
+        Argb c = perBar ? PaletteColor(it.entry) : s ? SeriesColor(*s, it.entry) : PaletteColor(it.entry);
+        sc.Tag(Role::LegendMarker, s ? it.entry + 1 : 0);
+        const Rect& m = it.marker;
+        bool lineLike = s && s->kind == SeriesKind::Line && !(s->type == 22 || (s->type >= 24 && s->type <= 26));
+        if (lineLike) {
+            Path p;
+            p.MoveTo(m.x, m.Cy());
+            p.LineTo(m.Right(), m.Cy());
+            if (s->style != 35) sc.Stroke(std::move(p), Pen{c, 2, Dash::Solid, true});
+            int sym = s->symbol > 0 ? s->symbol : s->style == 35 ? 21 : 0;
+            if (sym) DrawSymbol(sc, sym, {m.Cx(), m.Cy()}, c);
+        } else if (s && s->kind == SeriesKind::HighLow) {
+            Rect up{m.x + 2, m.y + 1, 4, m.h - 2}, down{m.Right() - 6, m.y + 1, 4, m.h - 2};
+            sc.Fill(Path::Rectangle(up), Paint::Solid(kUpColor));
+            sc.Fill(Path::Rectangle(down), Paint::Solid(kDownColor));
+        } else {
+            Rect sq{m.x + 2, m.y, m.h, m.h};
+            sc.Fill(Path::RoundRect(sq, 2), Paint::Solid(c));
+        }
+        sc.Tag(Role::LegendText, s ? it.entry + 1 : 0);
+        TextItem t;
+        t.text = it.label;
+        t.font = L.font;
+        t.color = textColor;
+        t.box = it.text;
+        t.align = HAlign::Left;
+        sc.Text(std::move(t));
+    }
+    sc.Tag(Role::Legend);
+}
+
+}  // namespace kelvra

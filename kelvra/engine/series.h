@@ -1,0 +1,97 @@
+// The pipeline every grid-based series kind follows: get its data, fit the
+// axes (Fit), map values to pixels and emit primitives (Render).
+#pragma once
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "chart.h"
+#include "scale.h"
+#include "scene.h"
+
+namespace kelvra {
+
+struct Extent {
+    double lo = std::numeric_limits<double>::infinity();
+    double hi = -std::numeric_limits<double>::infinity();
+    bool zero = false;  // the scale must include 0 (bars, areas)
+    bool fixedPercent = false;
+    void Add(double v) {
+        if (!std::isfinite(v)) return;
+        lo = std::min(lo, v), hi = std::max(hi, v);
+    }
+    bool Valid() const { return lo <= hi; }
+};
+
+// What the series of a region need from the axes.
+struct FitResult {
+    Extent axis[2];
+    int columns = 0;  // columns the data must have (bars, explicit per-column counts)
+    int soft = 0;     // columns that suit points spread evenly
+};
+
+// Maps data to pixels inside the plot rectangle. Category positions run in
+// column units 0..columns along the label axis; values along the data axis.
+struct PlotFrame {
+    Rect plot;
+    bool horizontal = false;  // data axis runs along x (bars grow sideways)
+    Scale scale[2];
+    int columns = 1;
+
+    double ValuePx(double v, int axis) const;  // axis 0 or 1
+    double CatPx(double c) const;
+    Point At(double cat, double v, int axis) const;
+    // The rectangle between two category positions and two values.
+    Rect Band(double c0, double c1, double v0, double v1, int axis) const;
+    double ColumnPx() const;  // pixels per column
+    // v clamped into the axis range.
+    double Clamp(double v, int axis) const;
+};
+
+struct SeriesEnv {
+    const RegionDef& region;
+    int regionIndex;  // 1-based
+    const PlotFrame& frame;
+    Scene& scene;
+    TextMeasurer& measure;
+    const Font& valueFont;
+    bool printing;
+    int decimals[2];  // value-label digits per axis
+};
+
+// Shared helpers.
+Argb SeriesColor(const SeriesDef& s, int seriesIndex);
+Argb FillColor(const SeriesDef& s, Argb c);  // applies transparency
+Paint HatchOr(const SeriesDef& s, int seriesIndex, const Paint& plain, bool printing);
+int AxisIndex(const SeriesDef& s);  // 0 or 1
+// Category position of each point: from an explicit per-column list, or
+// spread evenly so that n == columns puts one point in each column's middle.
+std::vector<double> PointSlots(size_t n, const std::vector<int32_t>& perColumn, int columns);
+int ColumnsNeeded(size_t n, const std::vector<int32_t>& perColumn);
+// Records the columns n points ask for: evenly spread points only suggest a count.
+void NeedColumns(FitResult& fit, size_t n, const std::vector<int32_t>& perColumn);
+void DrawSymbol(Scene& scene, int symbol, Point c, Argb color);
+std::string ValueText(double v, int decimals);
+void DrawValueLabel(const SeriesEnv& env, const std::string& text, Point anchor, bool above, Argb color);
+
+namespace bars {
+void Fit(const RegionDef& region, FitResult& fit);
+void Render(const SeriesEnv& env);
+}  // namespace bars
+namespace lines {
+void Fit(const RegionDef& region, FitResult& fit);
+void RenderAreas(const SeriesEnv& env);
+void RenderLines(const SeriesEnv& env);
+}  // namespace lines
+namespace volume {
+void Fit(const RegionDef& region, FitResult& fit);
+void Render(const SeriesEnv& env);
+}  // namespace volume
+namespace highlow {
+void Fit(const RegionDef& region, FitResult& fit);
+void Render(const SeriesEnv& env);
+}  // namespace highlow
+
+}  // namespace kelvra
