@@ -26,7 +26,8 @@ const char kHelpHead[] =
     "                    saving it would write\n"
     "  render FILE -o OUT\n"
     "                    draw the chart file FILE to the image OUT (.png, .svg or .pdf)\n"
-    "                    as the designer's preview draws it\n";
+    "                    as the designer's preview draws it\n"
+    "  gallery DIR       one PNG per chart type and style of the Kelvra library\n";
 const char kHelpTail[] =
     "  --help            show this text\n"
     "\n"
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
     if (cmd == "datastring" && argc == 3) return CmdDataString(argv[2]);
     if (cmd == "source") return CmdSource(argc - 2, argv + 2);
     if (cmd == "render") return CmdRender(argc - 2, argv + 2);
+    if (cmd == "gallery") return CmdGallery(argc - 2, argv + 2);
     std::fprintf(stderr, "kvr: unknown command or wrong arguments; see 'kvr --help'\n");
     return 2;
 }
