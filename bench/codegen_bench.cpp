@@ -1,11 +1,12 @@
-// Generating DLL source for the largest possible chart: every region in use with its
-// four XY axes and all texts at capacity, 45 XY series with both value lists full, and
-// 30 custom objects (polygons with many points, long texts), in every style for every
-// DLL system.
+// Generating source for the largest possible chart: every region in use with its four
+// XY axes and all texts at capacity, 45 XY series with both value lists full, and 30
+// custom objects (polygons with many points, long texts), in every style for every DLL
+// system and every ActiveX system.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "activex_source.h"
 #include "doc_fixture.h"
 #include "dll_source.h"
 #include "source_names.h"
@@ -97,6 +98,28 @@ void AllSystemsAndStyles(benchmark::internal::Benchmark* b) {
     b->Args({kvr::kDevPowerBasic, kvr::kStyleCompact, 1});
 }
 BENCHMARK(BM_GenerateLargest)->Apply(AllSystemsAndStyles)->Unit(benchmark::kMillisecond);
+
+void BM_GenerateLargestActiveX(benchmark::State& state) {
+    const int code = static_cast<int>(state.range(0));
+    const int style = static_cast<int>(state.range(1));
+    auto doc = LargestChart();
+    const kvr::SourceContext ctx;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::string text = kvr::GenerateActiveXSource(*doc, style, code, ctx);
+        bytes = text.size();
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+void AllActiveXSystemsAndStyles(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"system", "style"});
+    for (int code : {kvr::kDevVb6ActiveX, kvr::kDevVbNetActiveX, kvr::kDevXailer, kvr::kDevAsp})
+        for (int style : {kvr::kActiveXExtended, kvr::kActiveXCompact, kvr::kActiveXDataString}) b->Args({code, style});
+}
+BENCHMARK(BM_GenerateLargestActiveX)->Apply(AllActiveXSystemsAndStyles)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "activex_source.h"
 #include "chart_document.h"
 #include "clipboard_delivery.h"
 #include "datastring.h"
@@ -23,9 +24,15 @@ const char kSourceHelp[] =
     "         [--include-path P] [--app-path P]\n"
     "                    print the program text the designer generates for the chart\n"
     "                    file FILE: S is pb, vb6, bcx or vbnet (or the system codes\n"
-    "                    1, 3, 7, 9), T is extended, compact or datastring; the layout\n"
-    "                    is chart (the default: only the chart-creating part) or\n"
-    "                    complete (a whole program; none exists for vbnet). The include\n"
+    "                    1, 3, 7, 9) for the DLL, vb6-activex, vbnet-activex, xailer\n"
+    "                    or asp (4, 5, 6, 8) for the ActiveX control; T is extended,\n"
+    "                    compact or datastring; the layout is chart (the default:\n"
+    "                    only the chart-creating part) or complete (a whole program;\n"
+    "                    none exists for vbnet, and the ActiveX systems take no layout:\n"
+    "                    their text is always the chart part). ASP pages name the\n"
+    "                    control by the class identifier registered for\n"
+    "                    Kelvra.KelvraX, or, where it is not registered, by the empty\n"
+    "                    identifier 00000000-0000-0000-0000-000000000000. The include\n"
     "                    path is the IncPath setting; the app path stands for the\n"
     "                    designer's folder (default: the folder of this program).\n"
     "                    Lines end with CR LF; a text longer than 99,999 characters is\n"
@@ -42,22 +49,21 @@ struct SystemName {
 };
 
 constexpr SystemName kSystems[] = {
-    {"pb", kvr::kDevPowerBasic}, {"vb6", kvr::kDevVb6Dll}, {"bcx", kvr::kDevBcx}, {"vbnet", kvr::kDevVbNetDll},
+    {"pb", kvr::kDevPowerBasic},       {"vb6", kvr::kDevVb6Dll},
+    {"bcx", kvr::kDevBcx},             {"vbnet", kvr::kDevVbNetDll},
+    {"vb6-activex", kvr::kDevVb6ActiveX}, {"vbnet-activex", kvr::kDevVbNetActiveX},
+    {"xailer", kvr::kDevXailer},       {"asp", kvr::kDevAsp},
 };
 
 constexpr SystemName kStyles[] = {
     {"extended", kvr::kStyleExtended}, {"compact", kvr::kStyleCompact}, {"datastring", kvr::kStyleDataString},
 };
 
-// A system name or code; -1 when unknown, -2 for an ActiveX system.
+// A system name or code; -1 when unknown.
 int ParseSystem(const std::string& s) {
     for (const SystemName& n : kSystems)
         if (s == n.name) return n.code;
-    if (s == "vb6-activex" || s == "vbnet-activex" || s == "xailer" || s == "asp") return -2;
-    if (s.size() == 1 && s[0] >= '1' && s[0] <= '9' && s[0] != '2') {
-        int code = s[0] - '0';
-        return kvr::IsDllSystem(code) ? code : -2;
-    }
+    if (s.size() == 1 && s[0] >= '1' && s[0] <= '9' && s[0] != '2') return s[0] - '0';
     return -1;
 }
 
@@ -104,7 +110,6 @@ int CmdSource(int argc, char** argv) {
         const bool hasValue = i + 1 < argc;
         if (arg == "--system" && hasValue) {
             code = ParseSystem(argv[++i]);
-            if (code == -2) return Usage("the ActiveX systems have no generator yet");
             if (code < 0) return Usage("unknown system");
         } else if (arg == "--style" && hasValue) {
             style = ParseStyle(argv[++i]);
@@ -146,9 +151,18 @@ int CmdSource(int argc, char** argv) {
     kvr::ReadDataStringText(*doc, bytes);
     doc->sFileName = file;
 
-    if (complete == 1 && code == kvr::kDevVbNetDll)
-        std::fprintf(stderr, "kvr source: Visual BASIC .NET has no complete-program frame; the text is empty\n");
-    std::string text = kvr::GenerateDllSource(*doc, style, complete, code, ctx);
+    std::string text;
+    if (kvr::IsDllSystem(code)) {
+        if (complete == 1 && code == kvr::kDevVbNetDll)
+            std::fprintf(stderr, "kvr source: Visual BASIC .NET has no complete-program frame; the text is empty\n");
+        text = kvr::GenerateDllSource(*doc, style, complete, code, ctx);
+    } else {
+        // As the get-source dialog: the layout does not apply, the styles count from 1.
+        if (complete == 1)
+            std::fprintf(stderr, "kvr source: the ActiveX systems have no complete-program frame; the layout is ignored\n");
+        if (code == kvr::kDevAsp) ctx.sClassId = kvr::LookUpKelvraClassId();
+        text = kvr::GenerateActiveXSource(*doc, style + 1, code, ctx);
+    }
     // What the clipboard would get: the designer cuts a longer text after a warning.
     if (text.size() > kvr::kMaxSourceLength) {
         std::fprintf(stderr, "kvr source: %s\n", std::string(kvr::kSourceTooLong).c_str());

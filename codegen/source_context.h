@@ -16,6 +16,10 @@ struct SourceContext {
     // 8-point MS Sans Serif dialog font at 96 dots per inch.
     double nBaseUnitX = 6;
     double nBaseUnitY = 13;
+    // The class identifier registered for the ActiveX control, as the system writes it
+    // ("{...}"); empty when the control is not registered or nobody looked it up.
+    // Generated ASP pages name the control by it.
+    std::string sClassId;
 };
 
 // Pixels to dialog units of the main window, rounded to whole units (halves to even).

@@ -17,7 +17,7 @@ function(check_source golden)
   endif()
 endfunction()
 
-foreach(system pb vb6 bcx vbnet)
+foreach(system pb vb6 bcx vbnet vb6-activex vbnet-activex xailer asp)
   foreach(style extended compact datastring)
     check_source(source-${system}-${style}.txt --system ${system} --style ${style})
   endforeach()
@@ -27,6 +27,20 @@ check_source(source-pb-compact-complete.txt --system 1 --style compact --layout 
 check_source(source-vb6-extended-complete.txt --layout complete --system 3 --style extended)
 check_source(source-bcx-datastring-complete.txt --system 7 --style datastring --layout complete)
 check_source(source-vbnet-compact.txt --system 9 --style compact --layout chart)
+check_source(source-vb6-activex-extended.txt --system 4 --style extended)
+check_source(source-vbnet-activex-datastring.txt --system 5 --style datastring)
+check_source(source-xailer-compact.txt --system 6 --style compact --layout chart)
+check_source(source-asp-compact.txt --system 8 --style compact)
+
+# The ActiveX systems take no layout: a complete program is asked for in vain, and the
+# text is the same.
+execute_process(COMMAND ${KVR} source ${CHART} --system xailer --style extended --layout complete
+                OUTPUT_FILE ${WORK}/xailer-complete.txt ERROR_VARIABLE err RESULT_VARIABLE rc)
+file(SHA256 ${WORK}/xailer-complete.txt got)
+file(SHA256 ${GOLDEN}/source-xailer-extended.txt expected)
+if(NOT rc EQUAL 0 OR NOT got STREQUAL expected OR NOT err MATCHES "no complete-program frame")
+  message(FATAL_ERROR "xailer complete: exit ${rc}, [${err}]")
+endif()
 
 # An include path replaces the program folder (execute_process turns CR LF into LF).
 execute_process(COMMAND ${KVR} source ${CHART} --system pb --style compact --layout complete
@@ -46,7 +60,8 @@ endif()
 
 # Wrong usage exits with 2, a missing file with 1.
 foreach(args "--system;pb" "--style;compact" "--system;xyz;--style;compact" "--system;2;--style;compact"
-             "--system;asp;--style;compact" "--system;5;--style;compact" "--system;pb;--style;fancy"
+             "--system;0;--style;compact" "--system;10;--style;compact" "--system;activex;--style;compact"
+             "--system;asp;--style;fancy" "--system;pb;--style;fancy"
              "--system;pb;--style;compact;--layout;full" "--system;pb;--style;compact;--bogus")
   execute_process(COMMAND ${KVR} source ${CHART} ${args} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
   if(NOT rc EQUAL 2)
@@ -60,6 +75,7 @@ if(NOT rc EQUAL 1 OR NOT err MATCHES "cannot read")
 endif()
 
 execute_process(COMMAND ${KVR} --help OUTPUT_VARIABLE out RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "source FILE --system S --style T" OR NOT out MATCHES "6 x 13 pixels")
+if(NOT rc EQUAL 0 OR NOT out MATCHES "source FILE --system S --style T" OR NOT out MATCHES "6 x 13 pixels"
+   OR NOT out MATCHES "vb6-activex, vbnet-activex, xailer")
   message(FATAL_ERROR "kvr --help does not describe the source command")
 endif()

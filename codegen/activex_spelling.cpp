@@ -1,0 +1,64 @@
+#include "activex_spelling.h"
+
+#include "source_names.h"
+
+namespace kvr {
+
+namespace {
+
+constexpr ActiveXSpelling kSpellings[] = {
+    {kDevVb6ActiveX, 4, ".", "", "", "", " = ", "'", "With", "End With", "", "TRUE", "FALSE", "With KelvraX1",
+     "KelvraX1", false},
+    {kDevVbNetActiveX, 4, ".", "", "", "", " = ", "'", "With", "End With", "", "TRUE", "FALSE", "With AxKelvraX1",
+     "KelvraX1", false},
+    {kDevXailer, 3, ":", "()", "(", ")", " := ", "//", "WITH", "END WITH", "object ", ".T.", ".F.",
+     "WITH OBJECT oKelvra", "oKelvra", true},
+    {kDevAsp, 4, ".", "", "", "", " = ", "'", "With", "End With", "", "-1", "0", "With KelvraX1", "KelvraX1", false},
+};
+
+constexpr std::size_t kPieceLength = 80;
+
+}  // namespace
+
+const ActiveXSpelling* ActiveXSpellingFor(int code) {
+    for (const ActiveXSpelling& s : kSpellings)
+        if (s.code == code) return &s;
+    return nullptr;
+}
+
+std::string QuoteText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    out.push_back('"');
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            out.append("\"+CHR(13) + CHR(10)+\"");
+            ++i;
+        } else if (c == '\r') {
+            out.append("\"+CHR(13)+\"");
+        } else if (c == '\n') {
+            out.append("\"+CHR(10)+\"");
+        } else {
+            out.push_back(c);
+        }
+    }
+    out.push_back('"');
+    return out;
+}
+
+std::string SplitLiteral(std::string_view text, int column, const ActiveXSpelling& sp) {
+    while (!text.empty() && text.back() == '*') text.remove_suffix(1);
+    std::string out;
+    if (text.empty()) return out;
+    const std::size_t blanks = static_cast<std::size_t>(column > 0 ? column : 0);
+    const std::string join = sp.plusContinuation ? " + ;\r\n" + std::string(blanks + 3, ' ')
+                                                 : " _\r\n" + std::string(blanks, ' ') + "+ ";
+    for (std::size_t at = 0; at < text.size(); at += kPieceLength) {
+        if (at) out += join;
+        out += QuoteText(text.substr(at, kPieceLength));
+    }
+    return out;
+}
+
+}  // namespace kvr
