@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+#include "named_colors.h"
+
 namespace kvr {
 
 // Development systems, numbered as the get-source dialog stores them (there is no 2).
@@ -63,18 +65,5 @@ std::string EnumConstName(int kind, int32_t value, int code);
 // for VB .NET (the default colour with the DLL: "Kelvra.KVR_Colors.ColorDefault"), the
 // signed number for ASP. A colour that is not in the table is named as the default colour.
 std::string ColorConstName(int32_t color, int code);
-
-struct NamedColor {
-    const char* name;
-    int32_t value;  // ARGB, read as a signed 32-bit value
-};
-
-constexpr int kColorTableSize = 174;
-
-// The 174 named colours in list order: alphabetical, except that "Default" stands
-// between "DeepSkyBlue" and "DeepYellow".
-std::span<const NamedColor> ColorTable();
-// Entry 1..174; an index outside gives an empty name and the value 0.
-NamedColor ColorTableEntry(int index);
 
 }  // namespace kvr

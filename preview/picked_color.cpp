@@ -1,5 +1,5 @@
 #include "preview_builder.h"
-#include "source_names.h"
+#include "named_colors.h"
 
 namespace kvr {
 
