@@ -1,5 +1,7 @@
 #include "caption.h"
 
+namespace kvr {
+
 std::string MainWindowCaption(std::string_view fileName)
 {
     // Names come from fixed-width document fields, padded with blanks.
@@ -11,3 +13,5 @@ std::string MainWindowCaption(std::string_view fileName)
     caption += ']';
     return caption;
 }
+
+}  // namespace kvr

@@ -10,8 +10,8 @@ namespace {
 // No system dialogs here: every question is cancelled, nothing is opened.
 class NoFileDialogs : public FileDialogs {
 public:
-    bool AskOpen(void*, const FileDialogSpec&, std::string&) override { return false; }
-    bool AskSave(void*, const FileDialogSpec&, std::string&) override { return false; }
+    bool AskOpen(void*, const FileDialogSetup&, std::string&) override { return false; }
+    bool AskSave(void*, const FileDialogSetup&, std::string&) override { return false; }
 };
 class NoShellOpener : public ShellOpener {
 public:

@@ -12,7 +12,7 @@ namespace kvr {
 constexpr unsigned kOfnPathMustExist = 0x800;
 constexpr unsigned kOfnFileMustExist = 0x1000;
 
-struct FileDialogSpec {
+struct FileDialogSetup {
     std::string title;
     // Display text and pattern, in the order shown.
     std::vector<std::pair<std::string, std::string>> filters;
@@ -26,8 +26,8 @@ class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
     // The chosen file name, or false when the user cancelled.
-    virtual bool AskOpen(void* owner, const FileDialogSpec& spec, std::string& chosen) = 0;
-    virtual bool AskSave(void* owner, const FileDialogSpec& spec, std::string& chosen) = 0;
+    virtual bool AskOpen(void* owner, const FileDialogSetup& setup, std::string& chosen) = 0;
+    virtual bool AskSave(void* owner, const FileDialogSetup& setup, std::string& chosen) = 0;
 };
 
 // The dialogs in use: the system's on Windows; elsewhere every dialog is cancelled.
@@ -40,17 +40,17 @@ class FakeFileDialogs : public FileDialogs {
 public:
     struct Asked {
         bool save;
-        FileDialogSpec spec;
+        FileDialogSetup setup;
     };
     std::vector<Asked> asked;
     std::vector<std::string> answers;
 
-    bool AskOpen(void*, const FileDialogSpec& spec, std::string& chosen) override { return Answer(false, spec, chosen); }
-    bool AskSave(void*, const FileDialogSpec& spec, std::string& chosen) override { return Answer(true, spec, chosen); }
+    bool AskOpen(void*, const FileDialogSetup& setup, std::string& chosen) override { return Answer(false, setup, chosen); }
+    bool AskSave(void*, const FileDialogSetup& setup, std::string& chosen) override { return Answer(true, setup, chosen); }
 
 private:
-    bool Answer(bool save, const FileDialogSpec& spec, std::string& chosen) {
-        asked.push_back({save, spec});
+    bool Answer(bool save, const FileDialogSetup& setup, std::string& chosen) {
+        asked.push_back({save, setup});
         if (answers.empty()) return false;
         chosen = answers.front();
         answers.erase(answers.begin());

@@ -12,10 +12,10 @@ namespace {
 // Long enough for any path the dialogs hand back.
 constexpr DWORD kNameChars = 1024;
 
-bool Ask(bool save, void* owner, const FileDialogSpec& spec, std::string& chosen) {
+bool Ask(bool save, void* owner, const FileDialogSetup& setup, std::string& chosen) {
     // The filter list: text NUL pattern NUL ..., ended by an empty pair.
     std::string filter;
-    for (const auto& [text, pattern] : spec.filters) {
+    for (const auto& [text, pattern] : setup.filters) {
         filter += text;
         filter += '\0';
         filter += pattern;
@@ -24,7 +24,7 @@ bool Ask(bool save, void* owner, const FileDialogSpec& spec, std::string& chosen
     filter += '\0';
 
     char name[kNameChars] = {};
-    spec.initialName.copy(name, kNameChars - 1);
+    setup.initialName.copy(name, kNameChars - 1);
 
     OPENFILENAMEA ofn{};
     ofn.lStructSize = sizeof ofn;
@@ -33,9 +33,9 @@ bool Ask(bool save, void* owner, const FileDialogSpec& spec, std::string& chosen
     ofn.nFilterIndex = 1;
     ofn.lpstrFile = name;
     ofn.nMaxFile = kNameChars;
-    ofn.lpstrTitle = spec.title.c_str();
-    ofn.lpstrDefExt = spec.defaultExtension.empty() ? nullptr : spec.defaultExtension.c_str();
-    ofn.Flags = spec.flags | OFN_EXPLORER;
+    ofn.lpstrTitle = setup.title.c_str();
+    ofn.lpstrDefExt = setup.defaultExtension.empty() ? nullptr : setup.defaultExtension.c_str();
+    ofn.Flags = setup.flags | OFN_EXPLORER;
     const BOOL ok = save ? GetSaveFileNameA(&ofn) : GetOpenFileNameA(&ofn);
     if (!ok) return false;
     chosen = name;
@@ -44,11 +44,11 @@ bool Ask(bool save, void* owner, const FileDialogSpec& spec, std::string& chosen
 
 class SystemDialogs : public FileDialogs {
 public:
-    bool AskOpen(void* owner, const FileDialogSpec& spec, std::string& chosen) override {
-        return Ask(false, owner, spec, chosen);
+    bool AskOpen(void* owner, const FileDialogSetup& setup, std::string& chosen) override {
+        return Ask(false, owner, setup, chosen);
     }
-    bool AskSave(void* owner, const FileDialogSpec& spec, std::string& chosen) override {
-        return Ask(true, owner, spec, chosen);
+    bool AskSave(void* owner, const FileDialogSetup& setup, std::string& chosen) override {
+        return Ask(true, owner, setup, chosen);
     }
 };
 

@@ -1,130 +1,101 @@
-// Starts KVRDesigner.exe as a separate process and checks its main window the
-// way a user (or Windows) sees it: class, caption, visibility, placement and
-// a clean exit on close.
-
-#include "caption.h"
+// Starts KVRDesigner.exe as a separate process and drives its real main window with
+// messages: start-up with and without a chart file, the file commands through the
+// system's file dialogs, the recent files, the clipboard deliveries, the get-source
+// dialog, the tabs, and the settings in the registry across two starts.
 
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <commctrl.h>
 
-#include <chrono>
+#include <memory>
 #include <string>
-#include <thread>
+
+#include "caption.h"
+#include "chart_files.h"
+#include "commands.h"
+#include "datastring.h"
+#include "designer_driver.h"
+#include "dll_source.h"
+#include "source_dialog.h"
+
+using namespace kvrtest;
 
 namespace {
 
 std::string g_designerPath;
 
-constexpr char kMainClass[] = "KVRDesignerMain";
-constexpr auto kStartTimeout = std::chrono::seconds(30);
-constexpr DWORD kExitTimeoutMs = 10000;
-
-// ctest hands us a Linux path when the test runs under Wine; Wine's kernel32
-// exports the converter for exactly that.
-std::string ToWindowsPath(const std::string& path)
-{
-    if (path.empty() || path[0] != '/')
-        return path;
-    using UnixToDos = WCHAR* (CDECL*)(const char*);
-    auto convert = reinterpret_cast<UnixToDos>(reinterpret_cast<void*>(
-        GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_dos_file_name")));
-    if (!convert)
-        return path;
-    WCHAR* wide = convert(path.c_str());
-    if (!wide)
-        return path;
-    const int len = WideCharToMultiByte(CP_ACP, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-    std::string result(len > 0 ? len - 1 : 0, '\0');
-    if (len > 0)
-        WideCharToMultiByte(CP_ACP, 0, wide, -1, result.data(), len, nullptr, nullptr);
-    HeapFree(GetProcessHeap(), 0, wide);
-    return result;
+std::string DefaultDataString() {
+    auto doc = std::make_unique<kvr::ChartDocument>();  // zero, as the designer's
+    kvr::ApplyDefaults(*doc);
+    return kvr::WriteDataString(*doc, "");
 }
 
-struct WindowSearch {
-    DWORD pid;
-    HWND found;
-};
-
-BOOL CALLBACK FindMainWindow(HWND hwnd, LPARAM param)
-{
-    auto* search = reinterpret_cast<WindowSearch*>(param);
-    DWORD pid = 0;
-    GetWindowThreadProcessId(hwnd, &pid);
-    if (pid != search->pid)
-        return TRUE;
-    char cls[64] = {};
-    GetClassNameA(hwnd, cls, sizeof cls);
-    if (std::string(cls) != kMainClass)
-        return TRUE;
-    search->found = hwnd;
-    return FALSE;
+// A chart that differs from the defaults, written out completely by our writer.
+std::string SampleChart(int width) {
+    auto doc = std::make_unique<kvr::ChartDocument>();
+    kvr::ResetDocument(*doc);
+    doc->control.nWidth = width;
+    doc->Region(2).nUsed = 1;
+    return kvr::WriteDataString(*doc, "");
 }
 
-std::string WindowText(HWND hwnd)
-{
-    char buf[512] = {};
-    GetWindowTextA(hwnd, buf, sizeof buf);
-    return buf;
+HWND Child(HWND parent, int id) { return GetDlgItem(parent, id); }
+
+HWND PageContainer(HWND main, int n) {
+    const std::string caption = "Page " + std::to_string(n);
+    for (HWND c = GetWindow(main, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+        if (ClassOf(c) == "#32770" && WindowText(c) == caption) return c;
+    return nullptr;
 }
 
-class DesignerProcess : public ::testing::Test {
+bool Checked(HWND dlg, int id) { return SendDlgItemMessageA(dlg, id, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+bool Enabled(HWND dlg, int id) { return IsWindowEnabled(GetDlgItem(dlg, id)) != 0; }
+
+std::string SelectedSystem(HWND dlg) {
+    const LRESULT sel = SendDlgItemMessageA(dlg, kvr::kIdSrcSystemList, CB_GETCURSEL, 0, 0);
+    // The wide form: Wine hands the narrow one across processes as UTF-16.
+    wchar_t text[128] = {};
+    if (sel >= 0) SendDlgItemMessageW(dlg, kvr::kIdSrcSystemList, CB_GETLBTEXT, static_cast<WPARAM>(sel),
+                                      reinterpret_cast<LPARAM>(text));
+    char narrow[256] = {};
+    WideCharToMultiByte(CP_ACP, 0, text, -1, narrow, sizeof narrow, nullptr, nullptr);
+    return narrow;
+}
+
+void SelectSystem(HWND dlg, const std::string& text) {
+    for (int i = 0; i < static_cast<int>(kvr::kDevSystems.size()); ++i) {
+        if (kvr::kDevSystems[static_cast<std::size_t>(i)].text != text) continue;
+        SendDlgItemMessageA(dlg, kvr::kIdSrcSystemList, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
+        SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(kvr::kIdSrcSystemList, CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(GetDlgItem(dlg, kvr::kIdSrcSystemList)));
+        return;
+    }
+    ADD_FAILURE() << "no system " << text;
+}
+
+class DesignerTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_FALSE(g_designerPath.empty()) << "usage: win_app_tests <path of KVRDesigner.exe>";
         ASSERT_NE(GetFileAttributesA(g_designerPath.c_str()), INVALID_FILE_ATTRIBUTES)
             << "designer not found: " << g_designerPath;
-
-        std::string cmdLine = "\"" + g_designerPath + "\"";
-        STARTUPINFOA si{};
-        si.cb = sizeof si;
-        ASSERT_TRUE(CreateProcessA(g_designerPath.c_str(), cmdLine.data(), nullptr, nullptr, FALSE,
-                                   0, nullptr, nullptr, &si, &process_))
-            << "CreateProcess failed, error " << GetLastError();
+        DeleteSettings();
     }
+    void TearDown() override { DeleteSettings(); }
 
-    void TearDown() override
-    {
-        if (process_.hProcess) {
-            if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
-                TerminateProcess(process_.hProcess, 99);
-                WaitForSingleObject(process_.hProcess, 5000);
-            }
-            CloseHandle(process_.hThread);
-            CloseHandle(process_.hProcess);
-        }
-    }
-
-    // Polls for the main window: Wine may need a few seconds for a first start.
-    HWND WaitForMainWindow()
-    {
-        WaitForInputIdle(process_.hProcess, 10000);
-        const auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
-        while (std::chrono::steady_clock::now() < deadline) {
-            WindowSearch search{process_.dwProcessId, nullptr};
-            EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&search));
-            if (search.found && IsWindowVisible(search.found))
-                return search.found;
-            if (WaitForSingleObject(process_.hProcess, 0) == WAIT_OBJECT_0)
-                return nullptr; // ended before showing a window
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return nullptr;
-    }
-
-    PROCESS_INFORMATION process_{};
+    TempFolder files;
 };
 
-TEST_F(DesignerProcess, ShowsUntitledMainWindowAndExitsWithZeroWhenClosed)
-{
-    HWND main = WaitForMainWindow();
-    ASSERT_NE(main, nullptr) << "no visible top-level window of class " << kMainClass;
+}  // namespace
 
+TEST_F(DesignerTest, FirstStartShowsTheWholeUntitledWindowAndStoresTheSettingsOnClose) {
+    Designer d(g_designerPath);
+    HWND main = d.Main();
+    ASSERT_NE(main, nullptr) << "no visible main window";
+    EXPECT_EQ(d.Caption(), "KVRDesigner  [untitled]");
     EXPECT_EQ(GetParent(main), nullptr);
-    EXPECT_EQ(WindowText(main), "KVRDesigner  [untitled]");
 
-    // Fully on the screen's work area and centred on it.
+    // Fully on the work area and centred on it.
     RECT work{}, rc{};
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
     GetWindowRect(main, &rc);
@@ -134,41 +105,373 @@ TEST_F(DesignerProcess, ShowsUntitledMainWindowAndExitsWithZeroWhenClosed)
     EXPECT_LE(rc.bottom, work.bottom);
     EXPECT_NEAR(rc.left - work.left, work.right - rc.right, 1);
     EXPECT_NEAR(rc.top - work.top, work.bottom - rc.bottom, 1);
-    EXPECT_GE(rc.right - rc.left, 400);
-    EXPECT_GE(rc.bottom - rc.top, 300);
 
-    ASSERT_TRUE(PostMessageA(main, WM_CLOSE, 0, 0));
-    ASSERT_EQ(WaitForSingleObject(process_.hProcess, kExitTimeoutMs), WAIT_OBJECT_0)
-        << "designer still running after WM_CLOSE";
-    DWORD code = 99;
-    GetExitCodeProcess(process_.hProcess, &code);
-    EXPECT_EQ(code, 0u);
+    // Tab control with its six tabs, both page containers, the eight flat buttons.
+    HWND tab = Child(main, kvr::kTabControlId);
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(SendMessageA(tab, TCM_GETITEMCOUNT, 0, 0), 6);
+    EXPECT_EQ(SendMessageA(tab, TCM_GETCURSEL, 0, 0), 0);
+    ASSERT_NE(PageContainer(main, 1), nullptr);
+    ASSERT_NE(PageContainer(main, 2), nullptr);
+    EXPECT_TRUE(IsWindowVisible(PageContainer(main, 1)));
+    EXPECT_FALSE(IsWindowVisible(PageContainer(main, 2)));
+    for (const kvr::ToolButton& b : kvr::kToolButtons) {
+        HWND bar = Child(main, b.ctrlId);
+        ASSERT_NE(bar, nullptr) << b.ctrlId;
+        EXPECT_EQ(ClassOf(bar), TOOLBARCLASSNAMEA);
+        EXPECT_EQ(SendMessageA(bar, TB_BUTTONCOUNT, 0, 0), 1);
+        EXPECT_EQ(SendMessageA(bar, TB_COMMANDTOINDEX, static_cast<WPARAM>(b.command), 0), 0) << b.command;
+    }
+
+    // (Wine keeps menus to their process, so the menu texts are looked at in the
+    // screenshots and through the recent-file menu hook in the native tests.)
+    EXPECT_NE(GetMenu(main), nullptr);
+
+    EXPECT_EQ(d.Close(), 0);
+    EXPECT_EQ(GetSetting("LastFile"), "untitled");
+    EXPECT_EQ(GetSetting("Width"), "678");
+    EXPECT_EQ(GetSetting("Height"), "432");
+    EXPECT_EQ(GetSetting("DevSystem"), "0");
+    EXPECT_EQ(GetSetting("F1"), "");
+    const std::string exe = g_designerPath;
+    EXPECT_EQ(GetSetting("AppPath"), exe.substr(0, exe.rfind('\\')));
+    char command[1024] = {};
+    LONG size = sizeof command;
+    ASSERT_EQ(RegQueryValueA(HKEY_CLASSES_ROOT, "KVR-File\\shell\\open\\command", command, &size), ERROR_SUCCESS);
+    EXPECT_EQ(std::string(command), "\"" + GetSetting("AppPath") + "\\KVRDesigner.exe\" \"%1\"");
 }
 
-TEST(MainWindowCaption, NamesTheChartFileBehindTwoBlanks)
-{
-    struct Case {
-        const char* fileName;
-        const char* caption;
-    };
-    const Case cases[] = {
-        {"untitled", "KVRDesigner  [untitled]"},
-        {"C:\\Charts\\sales 2024.kvr", "KVRDesigner  [C:\\Charts\\sales 2024.kvr]"},
-        {"C:\\a.kvr     ", "KVRDesigner  [C:\\a.kvr]"}, // padding of a fixed-width field
-        {"  lead.kvr", "KVRDesigner  [  lead.kvr]"},   // only trailing blanks go
-        {"    ", "KVRDesigner  []"},
-        {"", "KVRDesigner  []"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(MainWindowCaption(c.fileName), c.caption) << "file name \"" << c.fileName << "\"";
+TEST_F(DesignerTest, StartChartComesFromTheCommandLineElseTheLastFile) {
+    const std::string last = files.Write("last.kvr", SampleChart(500));
+    const std::string spaced = files.Write("my chart.kvr", SampleChart(400));
+    PutSetting("LastFile", last);
+    {
+        Designer d(g_designerPath);
+        EXPECT_EQ(d.Caption(), kvr::MainWindowCaption(last));
+        EXPECT_EQ(d.Close(), 0);
+    }
+    {
+        // Quoted, as the file association passes it.
+        Designer d(g_designerPath, "\"" + spaced + "\"");
+        EXPECT_EQ(d.Caption(), kvr::MainWindowCaption(spaced));
+        EXPECT_EQ(d.Close(), 0);
+    }
+    EXPECT_EQ(GetSetting("LastFile"), spaced);
+    PutSetting("LastFile", files.Path("gone.kvr"));
+    {
+        Designer d(g_designerPath, "\"" + files.Path("also gone.kvr") + "\"");
+        EXPECT_EQ(d.Caption(), "KVRDesigner  [untitled]");
+        EXPECT_EQ(d.Close(), 0);
+    }
 }
 
-} // namespace
+TEST_F(DesignerTest, NewOpenSaveRoundTripThroughRealFiles) {
+    const std::string chartA = SampleChart(640);
+    const std::string a = files.Write("a.kvr", chartA);
+    const std::string b = files.Path("b.kvr");
+    Designer d(g_designerPath, "\"" + a + "\"");
+    ASSERT_NE(d.Main(), nullptr);
 
-int main(int argc, char** argv)
-{
+    d.Command(kvr::kCmdSaveAs);
+    d.AnswerFileDialog("Save KVRDesigner files as", b);
+    ASSERT_TRUE(WaitFor([&] { return d.Caption() == kvr::MainWindowCaption(b); })) << d.Caption();
+    EXPECT_EQ(files.Read("b.kvr"), chartA);
+
+    d.Command(kvr::kCmdNew);
+    ASSERT_TRUE(WaitFor([&] { return d.Caption() == "KVRDesigner  [untitled]"; })) << d.Caption();
+
+    d.Command(kvr::kCmdOpen);
+    d.AnswerFileDialog("Load KVRDesigner files", a);
+    ASSERT_TRUE(WaitFor([&] { return d.Caption() == kvr::MainWindowCaption(a); })) << d.Caption();
+
+    // Save with a name writes at once, without a dialog.
+    files.Write("a.kvr", "to be replaced");
+    d.Command(kvr::kCmdSave);
+    ASSERT_TRUE(WaitFor([&] { return files.Read("a.kvr") == chartA; })) << files.Read("a.kvr");
+    EXPECT_EQ(d.FindDialog("Save KVRDesigner files as"), nullptr);
+
+    // Save on a new chart asks for a name instead of writing "untitled"; cancel keeps it so.
+    d.Command(kvr::kCmdNew);
+    d.Command(kvr::kCmdSave);
+    HWND ask = d.WaitForDialog("Save KVRDesigner files as");
+    ASSERT_NE(ask, nullptr);
+    PostMessageA(ask, WM_COMMAND, IDCANCEL, 0);
+    d.WaitUntilGone(ask);
+    EXPECT_TRUE(WaitFor([&] { return d.Caption() == "KVRDesigner  [untitled]"; }));
+
+    EXPECT_EQ(d.Close(), 0);
+    EXPECT_EQ(GetSetting("F1"), a);
+    EXPECT_EQ(GetSetting("F2"), b);
+    EXPECT_EQ(GetSetting("LastFile"), "untitled");
+}
+
+TEST_F(DesignerTest, RecentFilesKeepTheirOrderAndLoseAMissingEntry) {
+    const std::string a = files.Write("a.kvr", SampleChart(300));
+    const std::string c = files.Write("c.kvr", SampleChart(310));
+    const std::string e = files.Write("e.kvr", SampleChart(320));
+    const std::string gone = files.Path("deleted.kvr");
+    PutSetting("F1", a);
+    PutSetting("F2", gone);
+    PutSetting("F3", c);
+    PutSetting("F4", e);
+    Designer d(g_designerPath, "\"" + a + "\"");
+    ASSERT_NE(d.Main(), nullptr);
+
+    d.Command(5033);  // the deleted file: a new chart, and the entry goes
+    ASSERT_TRUE(WaitFor([&] { return d.Caption() == "KVRDesigner  [untitled]"; })) << d.Caption();
+
+    d.Command(5034);  // entry 3 is e now, which moves to the top
+    ASSERT_TRUE(WaitFor([&] { return d.Caption() == kvr::MainWindowCaption(e); })) << d.Caption();
+
+    EXPECT_EQ(d.Close(), 0);
+    EXPECT_EQ(GetSetting("F1"), e);
+    EXPECT_EQ(GetSetting("F2"), a);
+    EXPECT_EQ(GetSetting("F3"), c);
+    EXPECT_EQ(GetSetting("F4"), "");
+}
+
+TEST_F(DesignerTest, DataStringArrivesOnTheClipboardPlainOrFormatted) {
+    ClearClipboard();
+    Designer d(g_designerPath);
+    ASSERT_NE(d.Main(), nullptr);
+
+    d.Command(kvr::kCmdGetDataString);
+    HWND dlg = d.WaitForDialog("Get data string");
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_TRUE(Checked(dlg, kvr::kIdDataPlain));
+    EXPECT_FALSE(Checked(dlg, kvr::kIdDataFormatted));
+    PostMessageA(dlg, WM_COMMAND, kvr::kIdOk, 0);
+    EXPECT_EQ(d.AnswerMessageBox("KVR Designer"), "Data string was succesfully copied to clipboard!");
+    EXPECT_EQ(ClipboardText(), DefaultDataString());
+
+    d.Command(kvr::kCmdGetDataString);
+    dlg = d.WaitForDialog("Get data string");
+    ASSERT_NE(dlg, nullptr);
+    SendDlgItemMessageA(dlg, kvr::kIdDataPlain, BM_SETCHECK, BST_UNCHECKED, 0);
+    SendDlgItemMessageA(dlg, kvr::kIdDataFormatted, BM_SETCHECK, BST_CHECKED, 0);
+    PostMessageA(dlg, WM_COMMAND, kvr::kIdOk, 0);
+    EXPECT_EQ(d.AnswerMessageBox("KVR Designer"), "Data string was succesfully copied to clipboard!");
+    auto doc = std::make_unique<kvr::ChartDocument>();
+    kvr::ApplyDefaults(*doc);
+    EXPECT_EQ(ClipboardText(), kvr::DataStringForClipboard(*doc, true));
+
+    // Cancel copies nothing.
+    ClearClipboard();
+    d.Command(kvr::kCmdGetDataString);
+    dlg = d.WaitForDialog("Get data string");
+    ASSERT_NE(dlg, nullptr);
+    PostMessageA(dlg, WM_COMMAND, kvr::kIdCancel, 0);
+    d.WaitUntilGone(dlg);
+    EXPECT_EQ(ClipboardText(), "");
+    EXPECT_EQ(d.Close(), 0);
+}
+
+TEST_F(DesignerTest, GetSourceDialogDefaultsEnablingAndGeneratedSource) {
+    ClearClipboard();
+    Designer d(g_designerPath);
+    ASSERT_NE(d.Main(), nullptr);
+
+    d.Command(kvr::kCmdGetSource);
+    HWND dlg = d.WaitForDialog("Get source");
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(SelectedSystem(dlg), "PowerBASIC 7 or 8");
+    EXPECT_TRUE(Checked(dlg, kvr::kIdSrcComplete));
+    EXPECT_TRUE(Checked(dlg, kvr::kIdSrcDllExtended));
+    EXPECT_TRUE(Checked(dlg, kvr::kIdSrcAxCompact));
+    EXPECT_FALSE(Enabled(dlg, kvr::kIdSrcAxCompact));
+    EXPECT_FALSE(Enabled(dlg, kvr::kIdSrcAxFrame));
+    EXPECT_TRUE(Enabled(dlg, kvr::kIdSrcDllDataString));
+
+    SelectSystem(dlg, "ASP");
+    EXPECT_TRUE(Enabled(dlg, kvr::kIdSrcAxExtended));
+    EXPECT_TRUE(Enabled(dlg, kvr::kIdSrcAxCompact));
+    EXPECT_FALSE(Enabled(dlg, kvr::kIdSrcAxDataString));
+    EXPECT_FALSE(Enabled(dlg, kvr::kIdSrcComplete));
+    EXPECT_FALSE(Enabled(dlg, kvr::kIdSrcLayoutFrame));
+
+    SelectSystem(dlg, "Visual BASIC .NET (Using the DLL)");
+    EXPECT_TRUE(Checked(dlg, kvr::kIdSrcOnly));
+    EXPECT_FALSE(Checked(dlg, kvr::kIdSrcComplete));
+    EXPECT_FALSE(Enabled(dlg, kvr::kIdSrcComplete));
+    EXPECT_FALSE(Enabled(dlg, kvr::kIdSrcDllExtended));
+    EXPECT_TRUE(Checked(dlg, kvr::kIdSrcDllExtended));  // disabled, still checked
+    EXPECT_TRUE(Enabled(dlg, kvr::kIdSrcDllCompact));
+
+    // Cancel keeps every setting.
+    PostMessageA(dlg, WM_COMMAND, kvr::kIdCancel, 0);
+    ASSERT_TRUE(d.WaitUntilGone(dlg));
+
+    d.Command(kvr::kCmdGetSource);
+    dlg = d.WaitForDialog("Get source");
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(SelectedSystem(dlg), "PowerBASIC 7 or 8");
+    EXPECT_TRUE(Checked(dlg, kvr::kIdSrcComplete));
+    SelectSystem(dlg, "Visual BASIC 6 (Using the DLL)");
+    SendDlgItemMessageA(dlg, kvr::kIdSrcComplete, BM_SETCHECK, BST_UNCHECKED, 0);
+    SendDlgItemMessageA(dlg, kvr::kIdSrcOnly, BM_SETCHECK, BST_CHECKED, 0);
+    SendDlgItemMessageA(dlg, kvr::kIdSrcDllExtended, BM_SETCHECK, BST_UNCHECKED, 0);
+    SendDlgItemMessageA(dlg, kvr::kIdSrcDllCompact, BM_SETCHECK, BST_CHECKED, 0);
+    PostMessageA(dlg, WM_COMMAND, kvr::kIdOk, 0);
+    EXPECT_EQ(d.AnswerMessageBox("KVR Designer"), "Source was succesfully copied to clipboard!");
+    auto doc = std::make_unique<kvr::ChartDocument>();
+    kvr::ApplyDefaults(*doc);
+    EXPECT_EQ(ClipboardText(), kvr::GenerateDllSource(*doc, kvr::kStyleCompact, 0, kvr::kDevVb6Dll, {}));
+
+    EXPECT_EQ(d.Close(), 0);
+    EXPECT_EQ(GetSetting("DevSystem"), "3");
+    EXPECT_EQ(GetSetting("Layout"), "1");
+    EXPECT_EQ(GetSetting("PBStyle"), "2");
+    EXPECT_EQ(GetSetting("VBStyle"), "2");
+}
+
+TEST_F(DesignerTest, SettingsWrittenAtTheEndAreReadAtTheNextStart) {
+    PutSetting("Width", "560");
+    PutSetting("Height", "350");
+    {
+        Designer d(g_designerPath);
+        ASSERT_NE(d.Main(), nullptr);
+        d.Command(kvr::kCmdGetSource);
+        HWND dlg = d.WaitForDialog("Get source");
+        ASSERT_NE(dlg, nullptr);
+        SelectSystem(dlg, "Xailer (Using the ActiveX)");
+        SendDlgItemMessageA(dlg, kvr::kIdSrcAxCompact, BM_SETCHECK, BST_UNCHECKED, 0);
+        SendDlgItemMessageA(dlg, kvr::kIdSrcAxExtended, BM_SETCHECK, BST_CHECKED, 0);
+        PostMessageA(dlg, WM_COMMAND, kvr::kIdOk, 0);
+        EXPECT_EQ(d.AnswerMessageBox("KVR Designer"), "Source was succesfully copied to clipboard!");
+        EXPECT_NE(ClipboardText(), "");
+        EXPECT_EQ(d.Close(), 0);
+    }
+    // The stored size gives the same window again: it does not grow from start to start.
+    EXPECT_EQ(GetSetting("Width"), "560");
+    EXPECT_EQ(GetSetting("Height"), "350");
+    EXPECT_EQ(GetSetting("DevSystem"), "6");
+    EXPECT_EQ(GetSetting("VBStyle"), "1");
+    {
+        Designer d(g_designerPath);
+        ASSERT_NE(d.Main(), nullptr);
+        d.Command(kvr::kCmdGetSource);
+        HWND dlg = d.WaitForDialog("Get source");
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_EQ(SelectedSystem(dlg), "Xailer (Using the ActiveX)");
+        EXPECT_TRUE(Checked(dlg, kvr::kIdSrcAxExtended));
+        EXPECT_TRUE(Enabled(dlg, kvr::kIdSrcAxDataString));
+        PostMessageA(dlg, WM_COMMAND, kvr::kIdCancel, 0);
+        d.WaitUntilGone(dlg);
+        EXPECT_EQ(d.Close(), 0);
+    }
+}
+
+TEST_F(DesignerTest, ARegionTabOpensOnlyForARegionInUse) {
+    Designer d(g_designerPath);  // a new chart: region 1 in use, 2..5 not
+    HWND main = d.Main();
+    ASSERT_NE(main, nullptr);
+    HWND tab = Child(main, kvr::kTabControlId);
+    HWND page1 = PageContainer(main, 1);
+    HWND page2 = PageContainer(main, 2);
+
+    SendMessageA(tab, TCM_SETCURFOCUS, 3, 0);
+    EXPECT_EQ(SendMessageA(tab, TCM_GETCURSEL, 0, 0), 0);
+    EXPECT_TRUE(IsWindowVisible(page1));
+    EXPECT_FALSE(IsWindowVisible(page2));
+
+    SendMessageA(tab, TCM_SETCURFOCUS, 1, 0);
+    EXPECT_EQ(SendMessageA(tab, TCM_GETCURSEL, 0, 0), 1);
+    EXPECT_FALSE(IsWindowVisible(page1));
+    EXPECT_TRUE(IsWindowVisible(page2));
+
+    // New goes back to the control page.
+    d.Command(kvr::kCmdNew);
+    ASSERT_TRUE(WaitFor([&] { return SendMessageA(tab, TCM_GETCURSEL, 0, 0) == 0; }));
+    EXPECT_TRUE(IsWindowVisible(page1));
+    EXPECT_FALSE(IsWindowVisible(page2));
+    EXPECT_EQ(d.Close(), 0);
+}
+
+TEST_F(DesignerTest, ResizingStretchesTheTabsAndPagesDownwards) {
+    Designer d(g_designerPath);
+    HWND main = d.Main();
+    ASSERT_NE(main, nullptr);
+    auto size = [](HWND w) {
+        RECT r{};
+        GetWindowRect(w, &r);
+        return SIZE{r.right - r.left, r.bottom - r.top};
+    };
+    HWND tab = Child(main, kvr::kTabControlId);
+    HWND page1 = PageContainer(main, 1);
+    const SIZE main0 = size(main), tab0 = size(tab), page0 = size(page1);
+    SetWindowPos(main, nullptr, 0, 0, main0.cx + 40, main0.cy - 100, SWP_NOMOVE | SWP_NOZORDER);
+    ASSERT_TRUE(WaitFor([&] { return size(tab).cy != tab0.cy; }));
+    // Widths stay; heights follow the window (to within the rounding of dialog units).
+    EXPECT_EQ(size(tab).cx, tab0.cx);
+    EXPECT_NEAR(size(tab).cy, tab0.cy - 100, 2);
+    EXPECT_EQ(size(page1).cx, page0.cx);
+    EXPECT_NEAR(size(page1).cy, page0.cy - 100, 2);
+    EXPECT_EQ(d.Close(), 0);
+}
+
+TEST_F(DesignerTest, SaveAsBitmapProposesTheChartNameAndWritesThePicture) {
+    const std::string chart = files.Write("sales.kvr", SampleChart(320));
+    Designer d(g_designerPath, "\"" + chart + "\"");
+    ASSERT_NE(d.Main(), nullptr);
+    d.Command(kvr::kCmdSaveBitmap);
+    HWND dlg = d.WaitForDialog("Save chart as bitmap");
+    ASSERT_NE(dlg, nullptr);
+    HWND name = GetDlgItem(dlg, 0x47C);  // the file name box
+    if (!name) name = GetDlgItem(dlg, 0x480);
+    char proposed[MAX_PATH] = {};  // WM_GETTEXT itself: GetWindowText won't ask another process
+    SendMessageA(name, WM_GETTEXT, sizeof proposed, reinterpret_cast<LPARAM>(proposed));
+    // The dialog may split the proposal into its folder and the name.
+    const std::string shown = proposed;
+    EXPECT_TRUE(shown == files.Path("sales") || shown == "sales") << shown;
+    d.AnswerFileDialog("Save chart as bitmap", files.Path("sales.png"));
+    ASSERT_TRUE(WaitFor([&] { return files.Read("sales.png").substr(1, 3) == "PNG"; })) << files.Read("sales.png");
+    EXPECT_EQ(d.Close(), 0);
+}
+
+TEST_F(DesignerTest, HelpWithoutItsFileAndTheAboutBox) {
+    Designer d(g_designerPath);
+    ASSERT_NE(d.Main(), nullptr);
+    d.Command(kvr::kCmdHelp);
+    EXPECT_EQ(d.AnswerMessageBox("KVRDesigner"), "Help file not found!");
+
+    d.Command(kvr::kCmdAbout);
+    HWND about = d.WaitForDialog("About");
+    ASSERT_NE(about, nullptr);
+    const std::string texts = Designer::StaticTexts(about);
+    EXPECT_NE(texts.find("KVRDesigner (Version 4.12)"), std::string::npos) << texts;
+    EXPECT_NE(texts.find("Kelvra.dll (Version "), std::string::npos) << texts;
+    HWND link = GetDlgItem(about, kvr::kIdAboutLink);
+    EXPECT_EQ(ClassOf(link), "PBURL32");
+    PostMessageA(about, WM_COMMAND, kvr::kIdCancel, 0);
+    EXPECT_TRUE(d.WaitUntilGone(about));
+    EXPECT_EQ(d.Close(), 0);
+}
+
+TEST_F(DesignerTest, AcceleratorsReachTheCommands) {
+    Designer d(g_designerPath);
+    HWND main = d.Main();
+    ASSERT_NE(main, nullptr);
+    SetForegroundWindow(main);
+    ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == main; }, std::chrono::seconds(5)))
+        << "the designer did not get the keyboard";
+    INPUT keys[4] = {};
+    for (INPUT& k : keys) k.type = INPUT_KEYBOARD;
+    keys[0].ki.wVk = VK_CONTROL;
+    keys[1].ki.wVk = 'G';
+    keys[2].ki.wVk = 'G';
+    keys[2].ki.dwFlags = KEYEVENTF_KEYUP;
+    keys[3].ki.wVk = VK_CONTROL;
+    keys[3].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(4, keys, sizeof(INPUT));
+    HWND dlg = d.WaitForDialog("Get source");
+    ASSERT_NE(dlg, nullptr) << "Ctrl+G did not open the get-source dialog";
+    PostMessageA(dlg, WM_COMMAND, kvr::kIdCancel, 0);
+    d.WaitUntilGone(dlg);
+    EXPECT_EQ(d.Close(), 0);
+}
+
+int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    if (argc > 1)
-        g_designerPath = ToWindowsPath(argv[1]);
+    if (argc > 1) g_designerPath = ToWindowsPath(argv[1]);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,481 @@
+// The main window's file commands, its small rules, the information box text and the
+// get-source dialog's choices, all without a window.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "activex_source.h"
+#include "caption.h"
+#include "clipboard.h"
+#include "commands.h"
+#include "datastring.h"
+#include "dll_source.h"
+#include "doc_fixture.h"
+#include "file_dialogs.h"
+#include "platform.h"
+#include "pointer_info.h"
+#include "program_frames.h"
+#include "settings.h"
+#include "settings_store.h"
+#include "shell_commands.h"
+#include "shell_rules.h"
+#include "source_dialog.h"
+#include "temp_dir.h"
+
+using namespace kvr;
+
+namespace {
+
+class FakeView : public ShellView {
+public:
+    int resets = 0;
+    std::string caption;
+    std::string captionAtReset;
+    const ChartDocument* doc = nullptr;
+    void* Owner() override { return nullptr; }
+    void ResetEditorView() override {
+        ++resets;
+        caption = MainWindowCaption(doc->sFileName);
+    }
+    void SetCaption(const std::string& text) override { caption = text; }
+    WindowSize OuterSize() override { return {700, 450}; }
+};
+
+struct CommandsFixture : ::testing::Test {
+    MemorySettingsStore store;
+    ScopedSettingsStore useStore{store};
+    FakeMessageBoxes boxes;
+    ScopedMessages useBoxes{boxes};
+    FakeFileDialogs dialogs;
+    ScopedFileDialogs useDialogs{dialogs};
+    FakeShellOpener opener;
+    ScopedShellOpener useOpener{opener};
+    TempDir dir;
+    std::unique_ptr<ChartDocument> doc = NewChart();
+    ShellState state;
+    FakeView view;
+    Shell shell{*doc, state, view};
+
+    CommandsFixture() { view.doc = doc.get(); }
+    std::string Stored(const std::string& name) {
+        return store.values[{SettingsRoot::CurrentUser, kSettingsKey, name}];
+    }
+    std::vector<std::string> Recent() {
+        return {state.sRecentFiles[1], state.sRecentFiles[2], state.sRecentFiles[3], state.sRecentFiles[4]};
+    }
+};
+
+}  // namespace
+
+TEST_F(CommandsFixture, SaveOfAnUntitledChartAsksForAName) {
+    const std::string file = dir.Path("first.kvr");
+    dialogs.answers = {file};
+    SaveChart(shell);
+
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_TRUE(dialogs.asked[0].save);
+    EXPECT_EQ(dialogs.asked[0].setup.title, "Save KVRDesigner files as");
+    EXPECT_EQ(dialogs.asked[0].setup.initialName, "");  // never "untitled"
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("untitled")));
+    EXPECT_EQ(doc->sFileName, file);
+    EXPECT_EQ(view.caption, "KVRDesigner  [" + file + "]");
+    EXPECT_EQ(dir.Read("first.kvr"), WriteDataString(*doc, ""));
+    EXPECT_EQ(Stored("LastFile"), file);
+    EXPECT_EQ(Recent()[0], file);
+
+    // Now it has a name: Save writes without asking.
+    doc->control.nWidth = 640;
+    SaveChart(shell);
+    EXPECT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dir.Read("first.kvr"), WriteDataString(*doc, ""));
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(CommandsFixture, CancelledSaveAsLeavesTheChartUntitledAndWritesNothing) {
+    const std::string file = dir.Write("named.kvr", "old bytes");
+    doc->sFileName = file;
+    SaveChartAs(shell);  // no answer: cancelled
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].setup.initialName, file);
+    EXPECT_EQ(doc->sFileName, "untitled");
+    EXPECT_EQ(view.caption, "KVRDesigner  [untitled]");
+    EXPECT_EQ(dir.Read("named.kvr"), "old bytes");
+    EXPECT_TRUE(store.writes.empty());
+}
+
+TEST_F(CommandsFixture, AFailedSaveIsReportedAndKeepsThePreviousFile) {
+    const std::string missing = dir.Path("no/such/folder/chart.kvr");
+    dialogs.answers = {missing};
+    SaveChartAs(shell);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, SaveFailedText(missing));
+    EXPECT_EQ(boxes.shown[0].caption, "KVRDesigner");
+    EXPECT_EQ(boxes.shown[0].style, kMbIconWarning);
+    // The settings were stored before the chart.
+    EXPECT_EQ(Stored("LastFile"), missing);
+
+    // A file that exists but can't be replaced keeps its bytes: here a folder stands
+    // where the chart would go.
+    boxes.shown.clear();
+    std::filesystem::create_directories(dir.Path("taken.kvr"));
+    doc->sFileName = dir.Path("taken.kvr");
+    SaveChart(shell);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_directory(dir.Path("taken.kvr")));
+}
+
+TEST_F(CommandsFixture, OpenAsksLoadsResetsTheViewAndListsTheFile) {
+    OpenChart(shell, "");  // cancelled: nothing changes
+    EXPECT_EQ(view.resets, 0);
+    EXPECT_EQ(doc->sFileName, "untitled");
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    const FileDialogSetup& setup = dialogs.asked[0].setup;
+    EXPECT_FALSE(dialogs.asked[0].save);
+    EXPECT_EQ(setup.title, "Load KVRDesigner files");
+    EXPECT_EQ(setup.defaultExtension, "kvr");
+    EXPECT_EQ(setup.flags, 6144u);
+    ASSERT_EQ(setup.filters.size(), 2u);
+    EXPECT_EQ(setup.filters[0], (std::pair<std::string, std::string>{"KVR Designer Files (*.kvr)", "*.kvr"}));
+    EXPECT_EQ(setup.filters[1], (std::pair<std::string, std::string>{"All Files (*.*)", "*.*"}));
+
+    const std::string file = dir.Write("one.kvr", "00003300|00009412|20001 1");
+    state.sRecentFiles = {"", "C:\\b.kvr", file, "C:\\c.kvr", ""};
+    dialogs.answers = {file};
+    OpenChart(shell, "");
+    EXPECT_EQ(view.resets, 1);
+    EXPECT_EQ(doc->control.nWidth, 300);
+    EXPECT_EQ(view.caption, "KVRDesigner  [" + file + "]");
+    EXPECT_EQ(Recent(), (std::vector<std::string>{file, "C:\\b.kvr", "C:\\c.kvr", ""}));
+}
+
+TEST_F(CommandsFixture, AMissingRecentFileStartsANewChartAndLeavesTheList) {
+    const std::string a = dir.Write("a.kvr", "00003300|00009412|20001 1");
+    const std::string c = dir.Write("c.kvr", "00003400|00009412|20001 1");
+    const std::string d = dir.Write("d.kvr", "00003500|00009412|20001 1");
+    state.sRecentFiles = {"", a, dir.Path("deleted.kvr"), c, d};
+    doc->control.nWidth = 123;
+    doc->sFileName = a;
+
+    OpenRecentFile(shell, 2);
+    EXPECT_EQ(doc->sFileName, "untitled");
+    EXPECT_EQ(doc->control.nWidth, 600);
+    EXPECT_EQ(view.resets, 1);
+    EXPECT_EQ(view.caption, "KVRDesigner  [untitled]");
+    EXPECT_EQ(Recent(), (std::vector<std::string>{a, c, d, ""}));
+
+    OpenRecentFile(shell, 4);  // empty entry: missing too
+    EXPECT_EQ(Recent(), (std::vector<std::string>{a, c, d, ""}));
+
+    OpenRecentFile(shell, 3);
+    EXPECT_EQ(doc->sFileName, d);
+    EXPECT_EQ(doc->control.nWidth, 500);
+    EXPECT_EQ(Recent(), (std::vector<std::string>{d, a, c, ""}));
+    EXPECT_TRUE(dialogs.asked.empty());
+}
+
+TEST_F(CommandsFixture, HelpOpensTheLibraryHelpOrSaysItIsMissing) {
+    state.sAppPath = dir.Dir();
+    ShowHelp(shell);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "Help file not found!");
+    EXPECT_EQ(boxes.shown[0].caption, "KVRDesigner");
+    EXPECT_EQ(boxes.shown[0].style, kMbIconWarning);
+    EXPECT_TRUE(opener.opened.empty());
+
+    // The program folder here is a Linux path; the help file name is joined with "\".
+    const std::string help = HelpFilePath(state.sAppPath);
+    ASSERT_TRUE(WriteFileReplacing(help, "help"));
+    ShowHelp(shell);
+    ASSERT_EQ(opener.opened.size(), 1u);
+    EXPECT_EQ(opener.opened[0], (std::pair<std::string, std::string>{help, "C:\\"}));
+    std::filesystem::remove(help);
+}
+
+TEST_F(CommandsFixture, ClosingStoresTheSettingsButNoChart) {
+    doc->sFileName = dir.Path("never.kvr");
+    SaveSettingsOnExit(shell);
+    EXPECT_EQ(Stored("LastFile"), dir.Path("never.kvr"));
+    EXPECT_EQ(Stored("Width"), "694");
+    EXPECT_EQ(Stored("Height"), "429");
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("never.kvr")));
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST(ShellRules, ProgramFolderAndCommandLine) {
+    EXPECT_EQ(AppPathFromModule("C:\\Program Files\\KVR\\KVRDesigner.exe", "D:\\work"), "C:\\Program Files\\KVR");
+    EXPECT_EQ(AppPathFromModule("KVRDesigner.exe", "D:\\work"), "D:\\work");
+    EXPECT_EQ(AppPathFromModule("C:\\x.exe", "D:\\"), "C:");
+
+    const std::pair<const char*, const char*> args[] = {
+        {"", ""},
+        {"   ", ""},
+        {"C:\\a.kvr", "C:\\a.kvr"},
+        {"  C:\\My Charts\\a b.kvr  ", "C:\\My Charts\\a b.kvr"},
+        {"\"C:\\My Charts\\a b.kvr\"", "C:\\My Charts\\a b.kvr"},
+        {" \"C:\\unclosed.kvr", "C:\\unclosed.kvr"},
+    };
+    for (const auto& [text, file] : args) EXPECT_EQ(CommandLineFile(text), file) << text;
+}
+
+TEST(ShellRules, SizesPositionsAndNames) {
+    ShellState state;
+    EXPECT_EQ(InitialWindowSize(state).width, 678);
+    EXPECT_EQ(InitialWindowSize(state).height, 432);
+    state.nStoredWidth = 700;
+    state.nStoredHeight = 500;
+    EXPECT_EQ(InitialWindowSize(state).width, 700);
+    EXPECT_EQ(InitialWindowSize(state).height, 500);
+
+    EXPECT_EQ(HelpFilePath("C:\\KVR"), "C:\\KVR\\kelvra.chm");
+    EXPECT_EQ(HelpFilePath(std::string(95, 'p')).size(), 99u);
+
+    EXPECT_EQ(DataStringDialogX(300), 100);
+    EXPECT_EQ(DataStringDialogX(100), 0);  // 100 - 20 >= 80: still (100 - 100) / 2
+    EXPECT_EQ(DataStringDialogX(99), 0);
+    EXPECT_EQ(SourceDialogY(400), 65);
+    EXPECT_EQ(SourceDialogY(270), 0);
+    EXPECT_EQ(SourceDialogY(269), 0);
+
+    EXPECT_EQ(BitmapProposedName("C:\\charts\\sales.kvr"), "C:\\charts\\sales");
+    EXPECT_EQ(BitmapProposedName("untitled"), "");
+    EXPECT_EQ(BitmapProposedName(".kvr"), "");
+
+    EXPECT_EQ(ProgramVersionLine(), "KVRDesigner (Version 4.12)");
+    EXPECT_EQ(LibraryVersionLine(1), "Kelvra.dll (Version 1.00)");
+}
+
+TEST(ShellRules, RegionTabsOpenOnlyForRegionsInUse) {
+    auto doc = NewChart();
+    EXPECT_TRUE(RegionTabMayOpen(*doc, 0));
+    EXPECT_TRUE(RegionTabMayOpen(*doc, 1));
+    EXPECT_FALSE(RegionTabMayOpen(*doc, 3));
+    doc->Region(3).nUsed = 1;
+    EXPECT_TRUE(RegionTabMayOpen(*doc, 3));
+    EXPECT_FALSE(RegionTabMayOpen(*doc, 6));
+}
+
+TEST(ShellRules, PageScrolling) {
+    EXPECT_EQ(PageScrollMax(400, 300), 0);
+    EXPECT_EQ(PageScrollMax(400, 400), 250);
+    EXPECT_EQ(PageScrollMax(400, 1000), 850);
+
+    struct Case {
+        ScrollRequest request;
+        int position, thumb, expected;
+    };
+    const int max = 850;  // last position max - page + 1 = 601
+    const Case cases[] = {
+        {ScrollRequest::LineDown, 0, 0, 10},     {ScrollRequest::LineDown, 595, 0, 601},
+        {ScrollRequest::LineUp, 5, 0, 1},        {ScrollRequest::LineUp, 100, 0, 90},
+        {ScrollRequest::PageDown, 0, 0, 249},    {ScrollRequest::PageDown, 400, 0, 601},
+        {ScrollRequest::PageUp, 300, 0, 51},     {ScrollRequest::PageUp, 100, 0, 1},
+        {ScrollRequest::ThumbTrack, 3, 222, 222}, {ScrollRequest::Other, 77, 5, 77},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NextPageScroll(c.request, c.position, max, c.thumb), c.expected)
+            << static_cast<int>(c.request) << " from " << c.position;
+}
+
+TEST(ShellCommands, TablesOfTheMainWindow) {
+    EXPECT_EQ(ToolTipText(kCmdSave), " Save current chart as *.kvr file");
+    EXPECT_EQ(ToolTipText(kCmdGetDataString), " Paste data string into clipboard ");
+    EXPECT_EQ(ToolTipText(kCmdAbout), "");
+    for (const ToolButton& b : kToolButtons) EXPECT_FALSE(ToolTipText(b.command).empty()) << b.command;
+    const FileDialogSetup bitmap = SaveBitmapDialogSpec("C:\\charts\\sales.kvr");
+    EXPECT_EQ(bitmap.title, "Save chart as bitmap");
+    EXPECT_EQ(bitmap.initialName, "C:\\charts\\sales");
+    EXPECT_EQ(bitmap.defaultExtension, "png");
+    EXPECT_EQ(bitmap.filters[0].second, "*.png;*.jpg;*.jpeg;");
+}
+
+namespace {
+
+tKVR_INFO EmptyInfo() {
+    tKVR_INFO info;
+    std::memset(&info, 0, sizeof info);
+    return info;
+}
+
+}  // namespace
+
+TEST(PointerInfo, OutsideEveryRegionOnlyTheMouse) {
+    tKVR_INFO info = EmptyInfo();
+    info.nXPos = 12;
+    info.nYPos = -3;
+    EXPECT_EQ(PointerInfoText(info),
+              "Info about the mousepointer:\r\n"
+              "------------------------------\r\n"
+              "X position: \t 12\r\n"
+              "Y position: \t-3");
+    EXPECT_STREQ(kPointerInfoCaption, "KVDesigner");
+}
+
+TEST(PointerInfo, CustomObjectInARegion) {
+    tKVR_INFO info = EmptyInfo();
+    info.nRegionIndex = 2;
+    info.nRLeft = 10, info.nRTop = 20, info.nRRight = 300, info.nRBottom = 200;
+    info.nDataIndex = -3;
+    info.nChartType = 2;
+    info.nSLeft = 40, info.nSTop = 50, info.nSRight = 60, info.nSBottom = 70;
+    EXPECT_EQ(PointerInfoText(info),
+              "Info about the mousepointer:\r\n"
+              "------------------------------\r\n"
+              "X position: \t 0\r\n"
+              "Y position: \t 0\r\n"
+              "\r\n"
+              "Info about the region:\r\n"
+              "------------------------------\r\n"
+              "Regionindex:\t 2\r\n"
+              "Left position:\t 10\r\n"
+              "Top position:\t 20\r\n"
+              "Right position:\t 300\r\n"
+              "Bottom position:\t 200\r\n"
+              "\r\n"
+              "Info about the CustomObject:\r\n"
+              "------------------------------\r\n"
+              "Index:\t\t 3\r\n"
+              "Type:\t\tBox\r\n"
+              "Left position:\t 40\r\n"
+              "Top position:\t 50\r\n"
+              "Right position:\t 60\r\n"
+              "Bottom position:\t 70");
+}
+
+TEST(PointerInfo, BarInAGridWithOneDataAxis) {
+    tKVR_INFO info = EmptyInfo();
+    info.nRegionIndex = 1;
+    info.nSeriesIndex = 2;
+    info.nDataIndex = 4;
+    info.nChartType = 3;
+    info.nGLeft = 50, info.nGTop = 10, info.nGRight = 400, info.nGBottom = 300;
+    info.nGCol = 4, info.nGRow = 1;
+    info.nData1 = 12.5;
+    info.nData2 = 33.333;
+    info.nVirtData1 = 11.256;
+    const std::string text = PointerInfoText(info);
+    EXPECT_NE(text.find("Info about the grid:\r\n------------------------------\r\nLeft position:\t 50\r\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("Column:\t\t 4\r\nRow:\t\t 1\r\n"), std::string::npos);
+    EXPECT_NE(text.find("Seriesindex:\t 2\r\nDataindex:\t 4\r\n"), std::string::npos);
+    EXPECT_NE(text.find("Absolut data value:\t 12.5\r\nPercent data value:\t 33.33\r\n"), std::string::npos);
+    const std::string tail =
+        "Data value, which is correspondent\r\n"
+        "to this X/Y location:\r\n"
+        "------------------------------\r\n"
+        "Data value of the 1. data-axis:\t11.26";
+    ASSERT_GE(text.size(), tail.size());
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail);  // no second data axis line for 0
+
+    info.nVirtData2 = -2;
+    EXPECT_NE(PointerInfoText(info).find("\r\nData value of the 2. data-axis:\t-2.00"), std::string::npos);
+}
+
+TEST(PointerInfo, HighLowAndXYSeries) {
+    tKVR_INFO info = EmptyInfo();
+    info.nSeriesIndex = 1;
+    info.nDataIndex = 2;
+    info.nChartType = 41;
+    info.nSTop2 = 7, info.nSBottom2 = 9;
+    info.nData1 = 1, info.nData2 = 2, info.nData3 = 0.5, info.nData4 = -1.5;
+    std::string text = PointerInfoText(info);
+    EXPECT_NE(text.find("Y-pos. Open point:\t 7\r\nY-pos. Close point:\t 9\r\n"), std::string::npos);
+    EXPECT_NE(text.find("Open data:\t 1\r\nHigh data:\t 2\r\nLow data:\t .5\r\nClose data:\t-1.5"),
+              std::string::npos);
+
+    info = EmptyInfo();
+    info.nChartType = 70;
+    info.nGLeft = 1, info.nGRight = 2, info.nGCol = 3, info.nGRow = 0;
+    info.nVirtData1 = 1, info.nVirtData2 = 2, info.nVirtData3 = 3, info.nVirtData4 = 0;
+    text = PointerInfoText(info);
+    EXPECT_NE(text.find("Sector-index of 1. axes pair:\t 3\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("Sector-index of 2."), std::string::npos);
+    EXPECT_NE(text.find("Y-data value of 1. axes pair: \t2.00"), std::string::npos);
+    EXPECT_EQ(text.find("2. axes pair: \t"), std::string::npos);  // needs both values of the second pair
+}
+
+TEST(SourceDialog, FirstUseDefaultsAndStoredChoices) {
+    SourceChoices c = InitialSourceChoices(SourceOptions{});
+    EXPECT_EQ(kDevSystems[static_cast<std::size_t>(c.systemIndex)].text, "PowerBASIC 7 or 8");
+    EXPECT_TRUE(c.complete);
+    EXPECT_EQ(c.dllStyle, 1);
+    EXPECT_EQ(c.axStyle, 2);
+    const SourceEnabling e = SourceEnablingFor(1);
+    EXPECT_TRUE(e.dllGroup && e.completeOption && e.dllExtended);
+    EXPECT_FALSE(e.axGroup);
+
+    SourceOptions stored;
+    stored.DevSystem = 5;
+    stored.Layout = 1;
+    stored.PBStyle = 3;
+    stored.VBStyle = 1;
+    c = InitialSourceChoices(stored);
+    EXPECT_EQ(kDevSystems[static_cast<std::size_t>(c.systemIndex)].code, 5);
+    EXPECT_FALSE(c.complete);
+    EXPECT_EQ(c.dllStyle, 3);
+    EXPECT_EQ(c.axStyle, 1);
+
+    stored.DevSystem = 2;  // no such system
+    EXPECT_EQ(kDevSystems[static_cast<std::size_t>(InitialSourceChoices(stored).systemIndex)].code, 1);
+}
+
+TEST(SourceDialog, EnablingRulesKeepCheckMarks) {
+    SourceChoices c = InitialSourceChoices(SourceOptions{});
+    c.axStyle = 3;
+    SelectDevSystem(c, 0);  // ASP
+    SourceEnabling e = SourceEnablingFor(8);
+    EXPECT_TRUE(e.axGroup);
+    EXPECT_FALSE(e.dllGroup);
+    EXPECT_FALSE(e.axDataString);
+    EXPECT_EQ(c.axStyle, 3);  // stays checked and counts
+    EXPECT_EQ(OptionsFromChoices(c, {}).VBStyle, 3);
+
+    c.dllStyle = 1;
+    SelectDevSystem(c, 5);  // VB .NET using the DLL
+    e = SourceEnablingFor(9);
+    EXPECT_TRUE(e.dllGroup);
+    EXPECT_FALSE(e.completeOption);
+    EXPECT_FALSE(e.dllExtended);
+    EXPECT_FALSE(c.complete);
+    EXPECT_EQ(c.dllStyle, 1);
+    const SourceOptions o = OptionsFromChoices(c, {});
+    EXPECT_EQ(o.DevSystem, 9);
+    EXPECT_EQ(o.Layout, 1);
+    EXPECT_EQ(o.PBStyle, 1);
+
+    EXPECT_TRUE(SourceEnablingFor(6).axDataString);
+    EXPECT_TRUE(SourceEnablingFor(7).completeOption);
+}
+
+TEST(SourceDialog, OkRunsTheChosenGenerator) {
+    FakeMessageBoxes boxes;
+    ScopedMessages useBoxes(boxes);
+    FakeClipboard clip;
+    ScopedClipboard useClip(clip);
+    auto doc = NewChart();
+    SourceContext ctx;
+    ctx.sAppPath = "C:\\KVR";
+
+    SourceOptions o;
+    o.DevSystem = 1;
+    o.Layout = 0;
+    o.PBStyle = 2;
+    EXPECT_EQ(RunSourceGenerator(*doc, o, ctx), 0);
+    EXPECT_EQ(clip.text, GenerateDllSource(*doc, 1, 1, 1, ctx));
+    EXPECT_NE(clip.text.find("kelvra.inc"), std::string::npos);  // the complete program
+    EXPECT_EQ(boxes.shown.back().text, "Source was succesfully copied to clipboard!");
+
+    o.Layout = 1;
+    o.DevSystem = 7;
+    o.PBStyle = 3;
+    EXPECT_EQ(RunSourceGenerator(*doc, o, ctx), 0);
+    EXPECT_EQ(clip.text, GenerateDllSource(*doc, 2, 0, 7, ctx));
+
+    o.DevSystem = 4;
+    o.VBStyle = 1;
+    EXPECT_EQ(RunSourceGenerator(*doc, o, ctx), 0);
+    EXPECT_EQ(clip.text, GenerateActiveXSource(*doc, 1, 4, ctx));
+    EXPECT_FALSE(clip.text.empty());
+}

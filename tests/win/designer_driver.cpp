@@ -1,0 +1,249 @@
+#include "designer_driver.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <thread>
+
+namespace kvrtest {
+
+std::string ToWindowsPath(const std::string& path) {
+    if (path.empty() || path[0] != '/') return path;
+    using UnixToDos = WCHAR*(CDECL*)(const char*);
+    auto convert = reinterpret_cast<UnixToDos>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_dos_file_name")));
+    if (!convert) return path;
+    WCHAR* wide = convert(path.c_str());
+    if (!wide) return path;
+    const int len = WideCharToMultiByte(CP_ACP, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+    std::string result(len > 0 ? static_cast<std::size_t>(len - 1) : 0, '\0');
+    if (len > 0) WideCharToMultiByte(CP_ACP, 0, wide, -1, result.data(), len, nullptr, nullptr);
+    HeapFree(GetProcessHeap(), 0, wide);
+    return result;
+}
+
+bool WaitFor(const std::function<bool()>& ready, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (ready()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return ready();
+}
+
+std::string WindowText(HWND w) {
+    char buf[1024] = {};
+    if (w) GetWindowTextA(w, buf, sizeof buf);
+    return buf;
+}
+
+std::string ClassOf(HWND w) {
+    char buf[128] = {};
+    if (w) GetClassNameA(w, buf, sizeof buf);
+    return buf;
+}
+
+void DeleteSettings() { RegDeleteTreeA(HKEY_CURRENT_USER, kSettingsKey); }
+
+void PutSetting(const std::string& name, const std::string& value) {
+    HKEY key = nullptr;
+    if (RegCreateKeyExA(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr) !=
+        ERROR_SUCCESS)
+        return;
+    RegSetValueExA(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                   static_cast<DWORD>(value.size() + 1));
+    RegCloseKey(key);
+}
+
+std::string GetSetting(const std::string& name) {
+    char buf[1024] = {};
+    DWORD size = sizeof buf - 1;
+    if (RegGetValueA(HKEY_CURRENT_USER, kSettingsKey, name.c_str(), RRF_RT_REG_SZ, nullptr, buf, &size) !=
+        ERROR_SUCCESS)
+        return "<missing>";
+    return buf;
+}
+
+namespace {
+
+bool OpenClipboardPatiently() {
+    return WaitFor([] { return OpenClipboard(nullptr) != 0; }, std::chrono::seconds(5));
+}
+
+}  // namespace
+
+std::string ClipboardText() {
+    if (!OpenClipboardPatiently()) return "<clipboard busy>";
+    std::string text;
+    if (HANDLE data = GetClipboardData(CF_TEXT)) {
+        if (const char* p = static_cast<const char*>(GlobalLock(data))) {
+            text = p;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+void ClearClipboard() {
+    if (!OpenClipboardPatiently()) return;
+    EmptyClipboard();
+    CloseClipboard();
+}
+
+TempFolder::TempFolder() {
+    char base[MAX_PATH] = {};
+    GetTempPathA(sizeof base, base);
+    std::random_device rd;
+    dir_ = std::string(base) + "kvr_win_test_" + std::to_string(rd());
+    CreateDirectoryA(dir_.c_str(), nullptr);
+}
+
+TempFolder::~TempFolder() {
+    WIN32_FIND_DATAA found;
+    HANDLE h = FindFirstFileA((dir_ + "\\*").c_str(), &found);
+    if (h != INVALID_HANDLE_VALUE) {
+        do {
+            const std::string name = found.cFileName;
+            if (name != "." && name != "..") DeleteFileA(Path(name).c_str());
+        } while (FindNextFileA(h, &found));
+        FindClose(h);
+    }
+    RemoveDirectoryA(dir_.c_str());
+}
+
+std::string TempFolder::Write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(Path(name), std::ios::binary) << bytes;
+    return Path(name);
+}
+
+std::string TempFolder::Read(const std::string& name) const {
+    std::ifstream in(Path(name), std::ios::binary);
+    if (!in) return "<missing>";
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+Designer::Designer(const std::string& exe, const std::string& args) {
+    std::string cmdLine = "\"" + exe + "\"";
+    if (!args.empty()) cmdLine += " " + args;
+    STARTUPINFOA si{};
+    si.cb = sizeof si;
+    if (!CreateProcessA(exe.c_str(), cmdLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &process_))
+        process_ = PROCESS_INFORMATION{};
+}
+
+Designer::~Designer() {
+    if (!process_.hProcess) return;
+    if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
+        TerminateProcess(process_.hProcess, 99);
+        WaitForSingleObject(process_.hProcess, 5000);
+    }
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
+}
+
+bool Designer::Running() const {
+    return process_.hProcess && WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+namespace {
+
+struct Search {
+    DWORD pid;
+    std::function<bool(HWND)> match;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK Visit(HWND w, LPARAM param) {
+    auto* s = reinterpret_cast<Search*>(param);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(w, &pid);
+    if (pid != s->pid || !s->match(w)) return TRUE;
+    s->found = w;
+    return FALSE;
+}
+
+HWND FindTopLevel(DWORD pid, std::function<bool(HWND)> match) {
+    Search s{pid, std::move(match)};
+    EnumWindows(Visit, reinterpret_cast<LPARAM>(&s));
+    return s.found;
+}
+
+}  // namespace
+
+HWND Designer::Main() {
+    if (main_ && IsWindow(main_)) return main_;
+    if (!process_.hProcess) return nullptr;
+    WaitForInputIdle(process_.hProcess, 10000);
+    WaitFor([&] {
+        main_ = FindTopLevel(process_.dwProcessId,
+                             [](HWND w) { return ClassOf(w) == kMainClass && IsWindowVisible(w); });
+        return main_ != nullptr || !Running();
+    },
+            std::chrono::seconds(30));
+    return main_;
+}
+
+int Designer::Close() {
+    if (HWND w = Main()) PostMessageA(w, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(process_.hProcess, 10000) != WAIT_OBJECT_0) return -1;
+    DWORD code = 99;
+    GetExitCodeProcess(process_.hProcess, &code);
+    return static_cast<int>(code);
+}
+
+void Designer::Command(int id) { PostMessageA(Main(), WM_COMMAND, static_cast<WPARAM>(id), 0); }
+
+HWND Designer::FindDialog(const std::string& caption) {
+    return FindTopLevel(process_.dwProcessId, [&](HWND w) {
+        return ClassOf(w) == "#32770" && IsWindowVisible(w) && WindowText(w) == caption;
+    });
+}
+
+HWND Designer::WaitForDialog(const std::string& caption) {
+    HWND found = nullptr;
+    WaitFor([&] { return (found = FindDialog(caption)) != nullptr; });
+    return found;
+}
+
+bool Designer::WaitUntilGone(HWND dialog) {
+    return WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); });
+}
+
+std::string Designer::StaticTexts(HWND dialog) {
+    std::string all;
+    for (HWND c = GetWindow(dialog, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        if (ClassOf(c) != "Static") continue;
+        const std::string text = WindowText(c);
+        if (text.empty()) continue;
+        if (!all.empty()) all += "\n";
+        all += text;
+    }
+    return all;
+}
+
+std::string Designer::AnswerMessageBox(const std::string& caption) {
+    HWND box = WaitForDialog(caption);
+    if (!box) return "<no message box \"" + caption + "\">";
+    const std::string text = StaticTexts(box);
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    WaitUntilGone(box);
+    return text;
+}
+
+void Designer::AnswerFileDialog(const std::string& title, const std::string& fileName) {
+    HWND dlg = WaitForDialog(title);
+    if (!dlg) return;
+    // The file name box of the common dialogs (an edit, or a combo box with one).
+    constexpr int kFileNameCombo = 0x47C;  // cmb13
+    constexpr int kFileNameEdit = 0x480;   // edt1
+    HWND box = GetDlgItem(dlg, kFileNameCombo);
+    if (!box) box = GetDlgItem(dlg, kFileNameEdit);
+    SendMessageA(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(fileName.c_str()));
+    PostMessageA(dlg, WM_COMMAND, IDOK, 0);
+    WaitUntilGone(dlg);
+}
+
+}  // namespace kvrtest

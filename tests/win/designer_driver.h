@@ -1,0 +1,88 @@
+// Drives a running KVRDesigner.exe from another process the way a user would: finds its
+// windows, posts commands, fills the system's file dialogs, answers message boxes, and
+// reads what it put on the clipboard and in the registry.
+#pragma once
+
+#include <windows.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kvrtest {
+
+constexpr char kMainClass[] = "KVRDesignerMain";
+constexpr char kSettingsKey[] = "Software\\Orvand\\KVRDesigner";
+
+// ctest hands us Linux paths under Wine; Wine's kernel32 converts them.
+std::string ToWindowsPath(const std::string& path);
+
+// Polls `ready` until it holds or the time is up.
+bool WaitFor(const std::function<bool()>& ready, std::chrono::milliseconds timeout = std::chrono::seconds(20));
+
+std::string WindowText(HWND w);
+std::string ClassOf(HWND w);
+
+// Registry values under the designer's key of the current user.
+void DeleteSettings();
+void PutSetting(const std::string& name, const std::string& value);
+std::string GetSetting(const std::string& name);
+
+// The clipboard's plain text; empty when it holds none.
+std::string ClipboardText();
+void ClearClipboard();
+
+// A folder of its own for a test's chart files, removed afterwards.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    std::string Path(const std::string& name) const { return dir_ + "\\" + name; }
+    std::string Write(const std::string& name, const std::string& bytes) const;
+    std::string Read(const std::string& name) const;
+
+private:
+    std::string dir_;
+};
+
+class Designer {
+public:
+    // Starts the designer with the given command-line text after the program name.
+    explicit Designer(const std::string& exe, const std::string& args = "");
+    ~Designer();
+    Designer(const Designer&) = delete;
+    Designer& operator=(const Designer&) = delete;
+
+    // The visible main window, once it is there; nullptr when none came up.
+    HWND Main();
+    bool Running() const;
+    // Closes the main window and waits for the process; returns its exit code or -1.
+    int Close();
+
+    // Posts a menu command, as the menu, the toolbar and the accelerators do.
+    void Command(int id);
+    std::string Caption() { return WindowText(Main()); }
+
+    // A top-level dialog of the designer with this caption, waited for.
+    HWND WaitForDialog(const std::string& caption);
+    // Whether such a dialog is there right now.
+    HWND FindDialog(const std::string& caption);
+    bool WaitUntilGone(HWND dialog);
+    // The texts of a dialog's static controls, joined by "\n".
+    static std::string StaticTexts(HWND dialog);
+    // Answers a message box with this caption with OK and returns its text.
+    std::string AnswerMessageBox(const std::string& caption);
+    // Fills the system's file dialog of this title with the name and presses OK.
+    void AnswerFileDialog(const std::string& title, const std::string& fileName);
+
+    DWORD ProcessId() const { return process_.dwProcessId; }
+
+private:
+    PROCESS_INFORMATION process_{};
+    HWND main_ = nullptr;
+};
+
+}  // namespace kvrtest
