@@ -1,7 +1,9 @@
 // Kelvra drawing speed: layout, scene building and Cairo rasterising of a
 // typical chart (600 x 450, one region, three series of twelve points,
 // legend, caption) and of a heavy one (five regions, 45 series of 1,000
-// points). Goal for the typical chart: a full redraw under 3 ms.
+// points). Goal for the typical chart: a full redraw under 3 ms. The chart
+// control hit-tests on every mouse move for its tooltips: goal under 1 ms on
+// the typical chart.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
@@ -11,6 +13,7 @@
 
 #include "backend.h"
 #include "cairo_paint.h"
+#include "hittest.h"
 #include "kelvra.h"
 #include "layout.h"
 #include "registry.h"
@@ -123,8 +126,20 @@ void BM_FullRedraw(benchmark::State& state) {
     cairo_surface_destroy(surface);
 }
 
+// The tooltip's question on each mouse move, over the middle of the chart.
+void BM_HitTest(benchmark::State& state) {
+    Build();
+    const kelvra::ChartDef& d = Def(int(state.range(0)));
+    kelvra::Scene s = kelvra::BuildScene(d, kelvra::BackendMeasurer(), d.width, d.height);
+    for (auto _ : state) {
+        tKVR_INFO info = kelvra::HitTest(d, s, kelvra::BackendMeasurer(), d.width / 2.0, d.height / 2.0);
+        benchmark::DoNotOptimize(info);
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_HitTest)->Arg(kTypical)->Arg(kHeavy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Layout)->Arg(kTypical)->Arg(kHeavy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Scene)->Arg(kTypical)->Arg(kHeavy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CairoRender)->Arg(kTypical)->Arg(kHeavy)->Unit(benchmark::kMicrosecond);

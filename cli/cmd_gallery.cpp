@@ -139,6 +139,89 @@ struct Entry {
     std::function<void()> build;
 };
 
+// A chart with one region, a caption and a legend, but no grid or axes:
+// for pies, pyramids and custom objects.
+void Plain(const std::string& title, const char* legend = nullptr, int legendAlign = 3, int width = 600,
+           int height = 450) {
+    tKVR_CHART c{};
+    c.nWidth = width, c.nHeight = height;
+    Copy(c.sFontName, "Tahoma");
+    KVR_CreateChartI(nullptr, kId, &c);
+    tKVR_REGION r{};
+    r.nLeft = 5, r.nTop = 5, r.nWidth = -5, r.nHeight = -5;
+    KVR_AddRegionI(kId, &r);
+    tKVR_CAPTION cap{};
+    cap.nFontSize = 11, cap.nIsBold = 1;
+    Copy(cap.sText, title);
+    KVR_AddCaptionI(kId, 1, &cap);
+    if (legend) {
+        tKVR_LEGEND lg{};
+        lg.nLegendAlign = legendAlign, lg.nLegendStyle = 2, lg.nLegendFontSize = 8;
+        KVR_AddLegendI(kId, 1, legend, &lg);
+    }
+}
+
+const std::vector<double> kShares = {35, 25, 22, 18, 12};
+const char* kShareNames = "Rent*Food*Travel*Fun*Other";
+
+tKVR_GRIDLESSSERIES Pie(int style, int align = 1, int labels = 1) {
+    tKVR_GRIDLESSSERIES g{};
+    g.nStyle = style, g.nPieAlignment = align, g.nValueLabelOn = labels;
+    return g;
+}
+
+void AddPie(const std::vector<double>& v, tKVR_GRIDLESSSERIES g, const std::vector<int32_t>& colors = {}) {
+    KVR_AddGridlessSeriesI(kId, 1, v.data(), int32_t(v.size()), colors.empty() ? nullptr : colors.data(),
+                           int32_t(colors.size()), &g);
+}
+
+// An XY chart: grid and the first X/Y axes pair, optionally a second pair.
+void XYBase(const std::string& title, const char* legend, bool secondPair = false, int xAlign = 12, int yAlign = 9) {
+    Plain(title, legend, 4);
+    tKVR_GRID g{};
+    KVR_AddGridI(kId, 1, &g);
+    tKVR_XYAXIS x{}, y{};
+    x.nAlignment = xAlign, y.nAlignment = yAlign;
+    x.nDecimalDigits = 1, y.nDecimalDigits = 1;
+    Copy(x.sText, "Time"), Copy(x.sUnit, "s"), Copy(y.sText, "Amplitude");
+    KVR_AddXAxisI(kId, 1, &x);
+    KVR_AddYAxisI(kId, 1, &y);
+    if (secondPair) {
+        tKVR_XYAXIS x2{}, y2{};
+        x2.nAlignment = xAlign == 12 ? 11 : 12, y2.nAlignment = yAlign == 9 ? 10 : 9;
+        Copy(x2.sText, "Distance"), Copy(x2.sUnit, "m"), Copy(y2.sText, "Load\r\n(kilonewton)"), Copy(y2.sUnit, "kN");
+        KVR_AddXAxisI(kId, 1, &x2);
+        KVR_AddYAxisI(kId, 1, &y2);
+    }
+}
+
+tKVR_XYSERIES XY(int style, int lineStyle = 1, int symbol = 0, int xAxis = 12, int yAxis = 9) {
+    tKVR_XYSERIES s{};
+    s.nStyle = style, s.nLineStyle = lineStyle, s.nSeriesSymbol = symbol, s.nWhichXAxis = xAxis, s.nWhichYAxis = yAxis;
+    return s;
+}
+
+void AddXY(const std::vector<double>& x, const std::vector<double>& y, tKVR_XYSERIES s) {
+    KVR_AddXYSeriesI(kId, 1, x.data(), int32_t(x.size()), y.data(), int32_t(y.size()), &s);
+}
+
+std::vector<double> Range(int n, double from, double step) {
+    std::vector<double> v;
+    for (int i = 0; i < n; ++i) v.push_back(from + step * i);
+    return v;
+}
+
+std::vector<double> Wave(const std::vector<double>& x, double amp, double phase) {
+    std::vector<double> v;
+    for (double t : x) v.push_back(amp * std::exp(-t / 12) * std::sin(t * 0.9 + phase));
+    return v;
+}
+
+void Line2(int number, std::vector<int32_t> xs, std::vector<int32_t> ys, int style, int32_t color, int type, int pen,
+           int start, int end) {
+    KVR_COLine(kId, number, xs.data(), ys.data(), int32_t(xs.size()), style, color, type, pen, start, end);
+}
+
 std::vector<Entry> Entries(const std::string& dir) {
     std::vector<Entry> e;
     // Chart as a whole.
@@ -641,6 +724,209 @@ std::vector<Entry> Entries(const std::string& dir) {
                      std::vector<double> v;
                      for (int i = 0; i < 20; ++i) v.push_back(1000 + 600 * std::fabs(std::sin(i * 0.9)));
                      KVR_AddVolumeBarSeries(kId, 2, v.data(), int32_t(v.size()), nullptr, 0, int32_t(0xFF7F8C99), 1);
+                 }});
+    // Pies, donuts and pyramids.
+    static const char* const pieStyles[] = {"pie_flat", "pie_gradient", "pie_3d", "pie_3d_gradient", "donut_flat",
+                                            "donut_gradient", "donut_3d", "donut_3d_gradient", "pyramid",
+                                            "pyramid_triangular"};
+    for (int st = 51; st <= 60; ++st)
+        e.push_back({"gridless_style_" + std::to_string(st) + "_" + pieStyles[st - 51], [st] {
+                         Plain(std::string("Style ") + pieStyles[st - 51], kShareNames);
+                         AddPie(kShares, Pie(st));
+                     }});
+    static const char* const aligns[] = {"", "full", "half_top", "half_right", "half_bottom", "half_left"};
+    for (int a = 2; a <= 5; ++a)
+        for (int st : {51, 54, 57})
+            e.push_back({"gridless_align_" + std::to_string(a) + "_" + aligns[a] + "_" + std::to_string(st), [a, st] {
+                             Plain(std::string("Alignment ") + aligns[a] + ", style " + std::to_string(st),
+                                   kShareNames);
+                             AddPie(kShares, Pie(st, a, 6));
+                         }});
+    struct Ex {
+        int mode;
+        const char* name;
+    };
+    for (Ex x : {Ex{0, "none"}, Ex{-1, "smallest"}, Ex{-2, "biggest"}, Ex{3, "slice_3"}})
+        for (int st : {51, 53})
+            e.push_back({"gridless_explode_" + std::string(x.name) + "_" + std::to_string(st), [x, st] {
+                             Plain(std::string("Explode ") + x.name, kShareNames);
+                             tKVR_GRIDLESSSERIES g = Pie(st);
+                             g.nExplodemode = x.mode;
+                             AddPie(kShares, g);
+                         }});
+    for (int angle : {0, 90, 200})
+        e.push_back({"gridless_start_angle_" + std::to_string(angle), [angle] {
+                         Plain("Start angle " + std::to_string(angle), kShareNames);
+                         tKVR_GRIDLESSSERIES g = Pie(55);
+                         g.nStartAngle = angle;
+                         AddPie(kShares, g);
+                     }});
+    e.push_back({"gridless_colors_lucent_hatch", [] {
+                     Plain("Own colours (0 = palette), transparent, hatched", kShareNames);
+                     tKVR_GRIDLESSSERIES g = Pie(51, 1, 7);
+                     g.nIsLucent = 1, g.nHatchMode = 1;
+                     AddPie(kShares, g, {int32_t(0xFF1F4E79), 0, int32_t(0xFFDC143C), 0, int32_t(0xFF2E8B57)});
+                 }});
+    e.push_back({"gridless_two_pies", [] {
+                     Plain("Two series side by side", kShareNames, 4);
+                     AddPie(kShares, Pie(52));
+                     AddPie({10, 20, 30, 25, 15}, Pie(56));
+                 }});
+    struct PieLabel {
+        int mode;
+        const char* name;
+    };
+    for (PieLabel v : {PieLabel{0, "none"}, PieLabel{1, "default"}, PieLabel{5, "percent"}, PieLabel{6, "absolute"},
+                       PieLabel{7, "twin"}, PieLabel{8, "legend_only"}, PieLabel{11, "default_nozero"},
+                       PieLabel{16, "absolute_nozero"}, PieLabel{17, "twin_nozero"}})
+        e.push_back({"gridless_vlabel_" + std::to_string(v.mode) + "_" + v.name, [v] {
+                         Plain(std::string("Value labels ") + v.name + " (one value is 0)", kShareNames);
+                         AddPie({35, 25, 0, 18, 12}, Pie(51, 1, v.mode));
+                     }});
+    for (int st : {51, 57, 59, 60})
+        e.push_back({"gridless_legend_on_labels_" + std::to_string(st), [st] {
+                         Plain("Legend on the value labels", kShareNames, 9);
+                         AddPie(kShares, Pie(st, 1, 7));
+                     }});
+    // XY series.
+    static const char* const xyStyles[] = {"dashdotdot", "dashdot", "dash", "dot", "solid", "symbol", "", "cable"};
+    for (int st : {70, 69, 68, 67, 66, 73, 71})
+        e.push_back({"xy_style_" + std::to_string(st) + "_" + xyStyles[st - 66], [st] {
+                         XYBase(std::string("XY style ") + xyStyles[st - 66], "First*Second");
+                         std::vector<double> x = Range(21, 0, 0.5);
+                         AddXY(x, Wave(x, 1, 0), XY(st));
+                         AddXY(x, Wave(x, 0.6, 1.5), XY(st, 1, 3));
+                     }});
+    static const char* const xyLines[] = {"", "line", "spline", "stair"};
+    for (int ls = 1; ls <= 3; ++ls)
+        e.push_back({"xy_linestyle_" + std::to_string(ls) + "_" + xyLines[ls], [ls] {
+                         XYBase(std::string("XY drawn as ") + xyLines[ls], "Samples");
+                         std::vector<double> x = {0, 1.5, 2.5, 4, 6, 7, 8.5, 10};
+                         AddXY(x, Wave(x, 1, 0.3), XY(70, ls, 21));
+                     }});
+    e.push_back({"xy_symbols_all", [] {
+                     XYBase("Every symbol, 1 to 22", nullptr);
+                     for (int sym = 1; sym <= 22; ++sym) {
+                         std::vector<double> x = Range(6, 1, 1.6), y(6, double(sym));
+                         AddXY(x, y, XY(71, 1, sym));
+                     }
+                 }});
+    e.push_back({"xy_value_labels_auto_scale", [] {
+                     XYBase("Automatic scales from the data, value labels", "Measured");
+                     std::vector<double> x = {-40, -25, -10, 5, 20, 35}, y = {-1250, -300, 420, 980, 310, -560};
+                     tKVR_XYSERIES s = XY(70, 1, 1);
+                     s.nValueLabelOn = 1;
+                     AddXY(x, y, s);
+                 }});
+    e.push_back({"xy_axes_top_right", [] {
+                     XYBase("X axis on top, Y axis on the right", "Wave", false, 11, 10);
+                     std::vector<double> x = Range(21, 0, 0.5);
+                     AddXY(x, Wave(x, 1, 0), XY(70, 2, 22, 11, 10));
+                 }});
+    e.push_back({"xy_two_axis_pairs", [] {
+                     XYBase("Two X/Y axes pairs", "Wave (pair 1)*Load (pair 2)", true);
+                     std::vector<double> x = Range(21, 0, 0.5);
+                     AddXY(x, Wave(x, 1, 0), XY(73));
+                     AddXY({100, 300, 500, 700, 900}, {12, 18, 24, 30, 36}, XY(71, 1, 3, 11, 10));
+                 }});
+    e.push_back({"xy_fixed_scale_gaps", [] {
+                     std::vector<double> xs = {0, 0.5, 1, 1.5, 2, 2.5, 3, 3.5, 4, 4.5, 5};
+                     std::vector<double> ys = {0, 1, 1.5, 1, std::nan(""), -1, -1.5, -1, 0, 0.5, 1};
+                     Plain("Fixed scale 0..5 / -2..2, a missing point breaks the line", "With gap", 4);
+                     tKVR_GRID g{};
+                     KVR_AddGridI(kId, 1, &g);
+                     tKVR_XYAXIS x{}, y{};
+                     x.nAlignment = 12, x.nMinValue = 0, x.nMaxValue = 5, x.nTickCount = 6;
+                     y.nAlignment = 9, y.nMinValue = -2, y.nMaxValue = 2, y.nTickCount = 5, y.nDecimalDigits = 1;
+                     KVR_AddXAxisI(kId, 1, &x);
+                     KVR_AddYAxisI(kId, 1, &y);
+                     AddXY(xs, ys, XY(70, 1, 21));
+                 }});
+    // Custom objects.
+    e.push_back({"object_text", [] {
+                     Plain("Text objects", nullptr);
+                     int n = 1;
+                     for (int st = 0; st <= 10; ++st) {
+                         int col = st % 4, row = st / 4;
+                         std::string text = "Box style " + std::to_string(st);
+                         KVR_COText(kId, n++, text.c_str(), 20 + col * 145, 50 + row * 60, 130, 40, st,
+                                    int32_t(0xFFFFF8DC), int32_t(0xFF8B4513), 0, 0, int32_t(0xFF1F2933), "09C");
+                     }
+                     KVR_COText(kId, n++, "Left aligned\r\nsecond line", 20, 240, 160, 50, 1, 0, 0, 0, 0, 0, "10L");
+                     KVR_COText(kId, n++, "Right, bold\r\nsecond line", 200, 240, 160, 50, 1, 0, 0, 0, 0,
+                                int32_t(0xFF8B0000), "10BR");
+                     KVR_COText(kId, n++, "Sized by its text", 380, 240, 0, 0, 7, int32_t(0xFFE0FFFF), 0, 0, 0, 0,
+                                "12B");
+                     KVR_COText(kId, n++, "Upward", 40, 310, 40, 120, 1, 0, 0, 0, 1, 0, "11BC");
+                     KVR_COText(kId, n++, "Downward", 100, 310, 40, 120, 1, 0, 0, 0, 3, 0, "11BC");
+                     KVR_COBox(kId, n++, 170, 320, 380, 100, 5, int32_t(0xFF4682B4), 0, 0);
+                     KVR_COText(kId, n++, "Transparency 120 over a box", 200, 350, 320, 40, 1, int32_t(0xFFFFFFFF),
+                                0, 120, 0, int32_t(0xFF000000), "12BC");
+                 }});
+    e.push_back({"object_box_styles", [] {
+                     Plain("Box styles 1 to 10, and transparency", nullptr);
+                     for (int st = 1; st <= 10; ++st) {
+                         int col = (st - 1) % 5, row = (st - 1) / 5;
+                         KVR_COBox(kId, st, 25 + col * 115, 60 + row * 120, 90, 80, st, int32_t(0xFF6495ED),
+                                   int32_t(0xFF1F4E79), 0);
+                     }
+                     KVR_COBox(kId, 11, 60, 310, 300, 100, 1, int32_t(0xFFDC143C), 0, 0);
+                     KVR_COBox(kId, 12, 200, 340, 300, 90, 2, int32_t(0xFF2E8B57), 0, 110);
+                 }});
+    e.push_back({"object_circles_symbols", [] {
+                     Plain("Circles (flat, bullet, transparent) and every symbol", nullptr);
+                     KVR_COCircle(kId, 1, 90, 120, 100, 1, int32_t(0xFFFFA500), int32_t(0xFF8B4513), 0);
+                     KVR_COCircle(kId, 2, 230, 120, 100, 2, int32_t(0xFF4169E1), int32_t(0xFF00008B), 0);
+                     KVR_COCircle(kId, 3, 300, 140, 100, 1, int32_t(0xFF2E8B57), 0, 120);
+                     for (int sym = 1; sym <= 22; ++sym) {
+                         int col = (sym - 1) % 11, row = (sym - 1) / 11;
+                         KVR_COSymbol(kId, 10 + sym, 50 + col * 50, 270 + row * 60, sym,
+                                      int32_t(sym % 2 ? 0xFFDC143C : 0xFF1F4E79));
+                         std::string t = std::to_string(sym);
+                         KVR_COText(kId, 40 + sym, t.c_str(), 40 + col * 50, 282 + row * 60, 20, 16, 0, 0, 0, 0, 0, 0,
+                                    "07C");
+                     }
+                 }});
+    e.push_back({"object_lines", [] {
+                     Plain("Lines: dash styles, pen sizes 1-5, spline, every anchor", nullptr);
+                     int styles[] = {21, 19, 18, 17, 16};
+                     for (int i = 0; i < 5; ++i)
+                         Line2(i + 1, {30, 250}, {60 + i * 30, 60 + i * 30}, styles[i], int32_t(0xFF1F4E79), 0, i + 1,
+                               0, 0);
+                     for (int cap = 0; cap <= 4; ++cap)
+                         Line2(10 + cap, {310, 560}, {60 + cap * 30, 60 + cap * 30}, 21, int32_t(0xFF8B0000), 0, 2,
+                               cap, cap);
+                     Line2(20, {40, 140, 240, 340, 440, 540}, {360, 240, 380, 250, 390, 260}, 21, int32_t(0xFF2E8B57),
+                           1, 3, 2, 3);
+                     Line2(21, {40, 140, 240, 340, 440, 540}, {410, 290, 430, 300, 440, 310}, 18, int32_t(0xFFFF8C00),
+                           0, 2, 1, 4);
+                 }});
+    e.push_back({"object_polygons_images", [dir] {
+                     Plain("Polygons (line, spline, transparent) and images", nullptr);
+                     KVR_COPolygon(kId, 1, std::vector<int32_t>{40, 200, 170, 60}.data(),
+                                   std::vector<int32_t>{60, 80, 200, 180}.data(), 4, int32_t(0xFF9ACD32),
+                                   int32_t(0xFF556B2F), 0, 0);
+                     KVR_COPolygon(kId, 2, std::vector<int32_t>{250, 400, 370, 270}.data(),
+                                   std::vector<int32_t>{60, 80, 200, 180}.data(), 4, int32_t(0xFFBA55D3),
+                                   int32_t(0xFF4B0082), 1, 0);
+                     KVR_COPolygon(kId, 3, std::vector<int32_t>{330, 560, 480}.data(),
+                                   std::vector<int32_t>{120, 140, 240}.data(), 3, int32_t(0xFF1E90FF), 0, 0, 120);
+                     std::string bg = dir + "/_background.png";
+                     KVR_COImage(kId, 4, bg.c_str(), 40, 260, 0, 0);
+                     KVR_COImage(kId, 5, bg.c_str(), 120, 260, 150, 150);
+                     KVR_COImage(kId, 6, bg.c_str(), 300, 260, 96, 0);
+                     KVR_COImage(kId, 7, (dir + "/no_such_image.png").c_str(), 420, 260, 100, 100);
+                     KVR_COText(kId, 8, "natural, 150x150, width 96; a missing file draws nothing", 40, 420, 520, 20,
+                                0, 0, 0, 0, 0, 0, "08L");
+                 }});
+    e.push_back({"object_helping_grid", [] {
+                     Opt o;
+                     o.title = "Helping grid of 25 pixels above the chart";
+                     Base(o);
+                     ThreeBars(2, 1);
+                     KVR_COText(kId, 1, "An object at 100, 100", 100, 100, 175, 50, 7, int32_t(0xFFFFFACD), 0, 0, 0,
+                                0, "10BC");
+                     KVR_SetHelpingGrid(kId, 25, int32_t(0x804682B4));
                  }});
     return e;
 }

@@ -9,7 +9,11 @@
 #include <mutex>
 #include <new>
 
+#include "api_internal.h"
 #include "backend.h"
+#include "chart_file.h"
+#include "control.h"
+#include "hittest.h"
 #include "datafile.h"
 #include "kelvra.h"
 #include "layout.h"
@@ -18,17 +22,19 @@
 
 using namespace kelvra;
 
-namespace {
-
-std::mutex& Lock() {
-    static std::mutex m;
+// Recursive: the chart control's window procedure takes it too, and runs
+// inside calls that repaint the control.
+std::recursive_mutex& kelvra::ApiLock() {
+    static std::recursive_mutex m;
     return m;
 }
+
+namespace {
 
 template <typename F>
 int32_t Guard(F&& body) {
     try {
-        std::lock_guard<std::mutex> lock(Lock());
+        std::lock_guard<std::recursive_mutex> lock(ApiLock());
         return body();
     } catch (const std::bad_alloc&) {
         return KVR_ERR_NOMEMORY;
@@ -130,332 +136,19 @@ std::vector<std::string_view> ListItems(const std::string& text) {
     return items;
 }
 
-}  // namespace
-
-extern "C" {
-
-KVR_API int32_t KVR_CALL KVR_CreateChartI(void* hParent, int32_t nCtrlId, const tKVR_CHART* chart) {
-    return Guard([&] {
-        if (!GraphicsAvailable()) return KVR_ERR_NOGRAPHICS;
-        if (!chart) return KVR_ERR_BADARG;
-        ChartEntry& c = ReplaceChart(nCtrlId);
-        c.parent = hParent;
-        ChartDef& d = c.def;
-        d.top = chart->nTop, d.left = chart->nLeft;
-        d.width = std::clamp(chart->nWidth, 0, KVR_MAX_SIZE);
-        d.height = std::clamp(chart->nHeight, 0, KVR_MAX_SIZE);
-        d.backColor = chart->nBackColor;
-        d.ctrlStyle = chart->nCtrlStyle;
-        d.bgImage = std::string(Trim(FieldText(chart->sBgImage, sizeof chart->sBgImage)));
-        std::string font(Trim(FieldText(chart->sFontName, sizeof chart->sFontName)));
-        d.fontName = font.empty() ? "Tahoma" : font;
-        d.toolTipWidth = chart->nToolTipWidth;
-        d.bitmapBackColor = chart->nBitmapBKColor;
-        return KVR_OK;
-    });
+int32_t AddXY(int32_t id, int32_t region, const tKVR_XYAXIS* axis, bool x) {
+    ChartEntry* c = FindChart(id);
+    if (!c) return KVR_ERR_NOCHART;
+    RegionDef* r = Region(c, region);
+    if (!r) return KVR_ERR_NOREGION;
+    if (!axis) return KVR_ERR_BADARG;
+    std::vector<AxisDef>& list = x ? r->xAxes : r->yAxes;
+    if (list.size() >= 2) return KVR_ERR_LIMIT;
+    list.push_back(ToAxis(*axis));
+    return Finish(c);
 }
 
-KVR_API int32_t KVR_CALL KVR_RESET(int32_t nCtrlId) {
-    return Guard([&] {
-        if (!GraphicsAvailable()) return KVR_ERR_NOGRAPHICS;
-        ChartEntry* c = FindChart(nCtrlId);
-        if (!c) return KVR_ERR_NOCHART;
-        c->def.regions.clear();
-        c->def.objects.clear();
-        c->def.helpingGridSize = 0;
-        return Finish(c);
-    });
-}
-
-KVR_API int32_t KVR_CALL KVR_Draw(int32_t nCtrlId) {
-    return Guard([&] {
-        ChartEntry* c = FindChart(nCtrlId);
-        if (!c) return KVR_ERR_NOCHART;
-        c->scene = std::make_unique<Scene>(Render(c->def, c->def.width, c->def.height));
-        return KVR_OK;
-    });
-}
-
-KVR_API int32_t KVR_CALL KVR_DeleteChart(int32_t nCtrlId) {
-    return Guard([&] { return DeleteChart(nCtrlId) ? KVR_OK : KVR_ERR_NOCHART; });
-}
-
-KVR_API int32_t KVR_CALL KVR_SETCTRLBGCOLOR(int32_t nCtrlId, int32_t nColor) {
-    return Guard([&] {
-        ChartEntry* c = FindChart(nCtrlId);
-        if (c) c->def.backColor = nColor;
-        return Finish(c);
-    });
-}
-
-KVR_API int32_t KVR_CALL KVR_SETCTRLSTYLE(int32_t nCtrlId, int32_t nStyle) {
-    return Guard([&] {
-        ChartEntry* c = FindChart(nCtrlId);
-        if (c) c->def.ctrlStyle = nStyle;
-        return Finish(c);
-    });
-}
-
-KVR_API int32_t KVR_CALL KVR_SETCTRLFONT(int32_t nCtrlId, const char* sFontName) {
-    return Guard([&] {
-        ChartEntry* c = FindChart(nCtrlId);
-        if (!c) return KVR_ERR_NOCHART;
-        std::string font(Trim(CallerText(sFontName, 49)));
-        c->def.fontName = font.empty() ? "Tahoma" : font;
-        return Finish(c);
-    });
-}
-
-KVR_API int32_t KVR_CALL KVR_SETTOOLTIPWIDTH(int32_t nCtrlId, int32_t nWidth) {
-    return Guard([&] {
-        ChartEntry* c = FindChart(nCtrlId);
-        if (c) c->def.toolTipWidth = nWidth;
-        return Finish(c);
-    });
-}
-
-KVR_API int32_t KVR_CALL KVR_AddRegionI(int32_t nCtrlId, const tKVR_REGION* region) {
-    return Guard([&] {
-        ChartEntry* c = FindChart(nCtrlId);
-        if (!c) return KVR_ERR_NOCHART;
-        if (!region) return KVR_ERR_BADARG;
-        if (c->def.regions.size() >= size_t(KVR_MAX_REGIONS)) return KVR_ERR_LIMIT;
-        RegionDef r;
-        r.top = region->nTop, r.left = region->nLeft, r.width = region->nWidth, r.height = region->nHeight;
-        r.footer = std::string(Trim(FieldText(region->sFooter, sizeof region->sFooter)));
-        r.border = region->nShowBorder != 0;
-        c->def.regions.push_back(std::move(r));
-        c->scene.reset();
-        return int32_t(c->def.regions.size());
-    });
-}
-
-KVR_API int32_t KVR_CALL KVR_AddCaptionI(int32_t nCtrlId, int32_t nRegion, const tKVR_CAPTION* caption) {
-    return Guard([&] {
-        ChartEntry* c = FindChart(nCtrlId);
-        if (!c) return KVR_ERR_NOCHART;
-        RegionDef* r = Region(c, nRegion);
-        if (!r) return KVR_ERR_NOREGION;
-        if (!caption) return KVR_ERR_BADARG;
-        CaptionDef& d = r->caption;
-        d.present = true;
-        d.backColor = caption->nBackColor, d.textColor = caption->nTextColor;
-        d.fontSize = caption->nFontSize, d.bold = caption->nIsBold != 0;
-        d.text = std::string(Trim(FieldText(caption->sText, sizeof caption->sText)));
-        return Finish(c);
-    });
-}
-
-KVR_API int32_t KVR_CALL KVR_AddGridI(int32_t nCtrlId, int32_t nRegion, const tKVR_GRID* grid) {
-    return Guard([&] {
-        ChartEntry* c = FindChart(nCtrlId);
-        if (!c) return KVR_ERR_NOCHART;
-        RegionDef* r = Region(c, nRegion);
-        if (!r) return KVR_ERR_NOREGION;
-        if (!grid) return KVR_ERR_BADARG;
-        GridDef& g = r->grid;
-        g.present = true;
-        g.backColor = grid->nGridBackColor, g.gradient = grid->nAsGradient != 0, g.bicolor = grid->nBicolor;
-        g.left = grid->nLeft, g.top = grid->nTop, g.width = grid->nWidth, g.height = grid->nHeight;
-        return Finish(c);
-    });
-}
-
-KVR_API int32_t KVR_CALL KVR_AddDataAxisI(int32_t nCtrlId, int32_t nRegion, const tKVR_DATAAXIS* axis) {
-    return Guard([&] {
-        ChartEntry* c = FindChart(nCtrlId);
-        if (!c) return KVR_ERR_NOCHART;
-        RegionDef* r = Region(c, nRegion);
-        if (!r) return KVR_ERR_NOREGION;
-        if (!axis) return KVR_ERR_BADARG;
-        if (r->dataAxes.size() >= 2) return KVR_ERR_LIMIT;
-        r->dataAxes.push_back(ToAxis(*axis));
-        return Finish(c);
-    });
-}
-
-static int32_t AddXY(int32_t id, int32_t region, const tKVR_XYAXIS* axis, bool x) {
-    return Guard([&] {
-        ChartEntry* c = FindChart(id);
-        if (!c) return KVR_ERR_NOCHART;
-        RegionDef* r = Region(c, region);
-        if (!r) return KVR_ERR_NOREGION;
-        if (!axis) return KVR_ERR_BADARG;
-        std::vector<AxisDef>& list = x ? r->xAxes : r->yAxes;
-        if (list.size() >= 2) return KVR_ERR_LIMIT;
-        list.push_back(ToAxis(*axis));
-        return Finish(c);
-    });
-}
-
-KVR_API int32_t KVR_CALL KVR_AddXAxisI(int32_t nCtrlId, int32_t nRegion, const tKVR_XYAXIS* axis) {
-    return AddXY(nCtrlId, nRegion, axis, true);
-}
-
-KVR_API int32_t KVR_CALL KVR_AddYAxisI(int32_t nCtrlId, int32_t nRegion, const tKVR_XYAXIS* axis) {
-    return AddXY(nCtrlId, nRegion, axis, false);
-}
-
-KVR_API int32_t KVR_CALL KVR_AddLabelAxisI(int32_t nCtrlId, int32_t nRegion, const char* sLabels,
-                                           const tKVR_LABELAXIS* axis) {
-    return Guard([&] {
-        ChartEntry* c = FindChart(nCtrlId);
-        if (!c) return KVR_ERR_NOCHART;
-        RegionDef* r = Region(c, nRegion);
-        if (!r) return KVR_ERR_NOREGION;
-        if (!axis) return KVR_ERR_BADARG;
-        LabelAxisDef& d = r->labelAxis;
-        d.present = true;
-        d.count = axis->nCount, d.tickCount = axis->nTickCount, d.align = axis->nAlignment;
-        d.fontSize = axis->nFontsize, d.textColor = axis->nTextColor, d.textAlign = axis->nTextAlignment;
-        d.lineColor = axis->nLineColor, d.lineStyle = axis->nLineStyle;
-        d.title = std::string(Trim(FieldText(axis->sText, sizeof axis->sText)));
-        d.labels = SplitItems(CallerText(sLabels));
-        return Finish(c);
-    });
-}
-
-KVR_API int32_t KVR_CALL KVR_AddLegendI(int32_t nCtrlId, int32_t nRegion, const char* sEntries,
-                                        const tKVR_LEGEND* legend) {
-    return Guard([&] {
-        ChartEntry* c = FindChart(nCtrlId);
-        if (!c) return KVR_ERR_NOCHART;
-        RegionDef* r = Region(c, nRegion);
-        if (!r) return KVR_ERR_NOREGION;
-        if (!legend) return KVR_ERR_BADARG;
-        LegendDef& d = r->legend;
-        d.present = legend->nLegendAlign != -1;
-        d.align = legend->nLegendAlign, d.backColor = legend->nLegendBackColor, d.style = legend->nLegendStyle;
-        d.textColor = legend->nLegendTextColor, d.fontSize = legend->nLegendFontSize;
-        d.bold = legend->nLegendIsBold != 0;
-        d.entries = SplitItems(CallerText(sEntries));
-        return Finish(c);
-    });
-}
-
-KVR_API int32_t KVR_CALL KVR_AddBarSeriesI(int32_t nCtrlId, int32_t nRegion, const double* pValues, int32_t nCount,
-                                           const tKVR_BARSERIES* series) {
-    return Guard([&] {
-        if (!FindChart(nCtrlId)) return KVR_ERR_NOCHART;
-        if (!series) return KVR_ERR_BADARG;
-        SeriesDef s;
-        s.kind = SeriesKind::Bar;
-        if (int32_t e = CopyValues(pValues, nCount, s.values)) return e;
-        s.type = series->nType, s.style = series->nStyle, s.lucent = series->nIsLucent != 0;
-        s.color = series->nColor, s.horizontal = series->nIsHorizontal != 0;
-        s.axis = series->nWhichDataAxis == 2 ? 2 : 1;
-        s.valueLabels = series->nValueLabelOn, s.pointsPerColumn = series->nPointsPerColumn;
-        s.hatch = series->nHatchMode;
-        return AddSeries(nCtrlId, nRegion, std::move(s));
-    });
-}
-
-KVR_API int32_t KVR_CALL KVR_AddLineSeriesI(int32_t nCtrlId, int32_t nRegion, const double* pValues, int32_t nCount,
-                                            const int32_t* pColumns, int32_t nColumns,
-                                            const tKVR_LINESERIES* series) {
-    return Guard([&] {
-        if (!FindChart(nCtrlId)) return KVR_ERR_NOCHART;
-        if (!series) return KVR_ERR_BADARG;
-        SeriesDef s;
-        s.kind = SeriesKind::Line;
-        if (int32_t e = CopyValues(pValues, nCount, s.values)) return e;
-        if (int32_t e = CopyLongs(pColumns, nColumns, s.columns)) return e;
-        s.type = series->nType, s.style = series->nStyle, s.lineStyle = series->nLineStyle;
-        s.lucent = series->nIsLucent != 0, s.color = series->nColor, s.symbol = series->nSeriesSymbol;
-        s.axis = series->nWhichDataAxis == 2 ? 2 : 1;
-        s.valueLabels = series->nValueLabelOn, s.hatch = series->nHatchMode;
-        return AddSeries(nCtrlId, nRegion, std::move(s));
-    });
-}
-
-KVR_API int32_t KVR_CALL KVR_AddGridlessSeriesI(int32_t nCtrlId, int32_t nRegion, const double* pValues,
-                                                int32_t nCount, const int32_t* pColors, int32_t nColors,
-                                                const tKVR_GRIDLESSSERIES* series) {
-    return Guard([&] {
-        if (!FindChart(nCtrlId)) return KVR_ERR_NOCHART;
-        if (!series) return KVR_ERR_BADARG;
-        SeriesDef s;
-        s.kind = SeriesKind::Gridless;
-        s.type = KVR_GRIDLESS;
-        if (int32_t e = CopyValues(pValues, nCount, s.values)) return e;
-        if (int32_t e = CopyLongs(pColors, nColors, s.colors)) return e;
-        s.style = series->nStyle, s.pieAlign = series->nPieAlignment, s.explode = series->nExplodemode;
-        s.lucent = series->nIsLucent != 0, s.valueLabels = series->nValueLabelOn, s.hatch = series->nHatchMode;
-        s.startAngle = series->nStartAngle;
-        return AddSeries(nCtrlId, nRegion, std::move(s));
-    });
-}
-
-KVR_API int32_t KVR_CALL KVR_AddXYSeriesI(int32_t nCtrlId, int32_t nRegion, const double* pX, int32_t nXCount,
-                                          const double* pY, int32_t nYCount, const tKVR_XYSERIES* series) {
-    return Guard([&] {
-        if (!FindChart(nCtrlId)) return KVR_ERR_NOCHART;
-        if (!series) return KVR_ERR_BADARG;
-        SeriesDef s;
-        s.kind = SeriesKind::XY;
-        s.type = KVR_XY;
-        if (int32_t e = CopyValues(pX, nXCount, s.values)) return e;
-        if (int32_t e = CopyValues(pY, nYCount, s.values2)) return e;
-        s.color = series->nColor, s.style = series->nStyle, s.lineStyle = series->nLineStyle;
-        s.symbol = series->nSeriesSymbol, s.xAxis = series->nWhichXAxis, s.yAxis = series->nWhichYAxis;
-        s.valueLabels = series->nValueLabelOn;
-        return AddSeries(nCtrlId, nRegion, std::move(s));
-    });
-}
-
-KVR_API int32_t KVR_CALL KVR_AddVolumeBarSeries(int32_t nCtrlId, int32_t nRegion, const double* pValues,
-                                                int32_t nCount, const int32_t* pColumns, int32_t nColumns,
-                                                int32_t nColor, int32_t nWhichDataAxis) {
-    return Guard([&] {
-        if (!FindChart(nCtrlId)) return KVR_ERR_NOCHART;
-        SeriesDef s;
-        s.kind = SeriesKind::Volume;
-        s.type = KVR_VOLUMEBAR;
-        if (int32_t e = CopyValues(pValues, nCount, s.values)) return e;
-        if (int32_t e = CopyLongs(pColumns, nColumns, s.columns)) return e;
-        s.color = nColor, s.axis = nWhichDataAxis == 2 ? 2 : 1;
-        return AddSeries(nCtrlId, nRegion, std::move(s));
-    });
-}
-
-KVR_API int32_t KVR_CALL KVR_AddHighLowSeries(int32_t nCtrlId, int32_t nRegion, const double* pValues,
-                                              int32_t nCount, const int32_t* pColumns, int32_t nColumns,
-                                              int32_t nStyle, int32_t nWhichDataAxis, int32_t, int32_t) {
-    return Guard([&] {
-        if (!FindChart(nCtrlId)) return KVR_ERR_NOCHART;
-        SeriesDef s;
-        s.kind = SeriesKind::HighLow;
-        s.type = KVR_HIGHLOW;
-        if (int32_t e = CopyValues(pValues, nCount, s.values)) return e;
-        if (int32_t e = CopyLongs(pColumns, nColumns, s.columns)) return e;
-        s.style = nStyle, s.axis = nWhichDataAxis == 2 ? 2 : 1;
-        return AddSeries(nCtrlId, nRegion, std::move(s));
-    });
-}
-
-KVR_API int32_t KVR_CALL KVR_SetSeriesDataFile(int32_t nCtrlId, int32_t nRegion, int32_t nSeries, const char* sFile,
-                                               const char* sLines, const char* sFields, const char* sSeparator,
-                                               int32_t nWhich) {
-    return Guard([&] {
-        ChartEntry* c = FindChart(nCtrlId);
-        if (!c) return KVR_ERR_NOCHART;
-        RegionDef* r = Region(c, nRegion);
-        if (!r) return KVR_ERR_NOREGION;
-        if (nSeries < 1 || size_t(nSeries) > r->series.size()) return KVR_ERR_NOSERIES;
-        if (nWhich != 0 && nWhich != 1) return KVR_ERR_BADARG;
-        DataFileRequest req{CallerText(sFile, 4096), CallerText(sLines, 256), CallerText(sFields, 4096),
-                            CallerText(sSeparator, 8)};
-        std::vector<double> values;
-        int n = ReadDataFile(req, values);
-        if (n < 0) return n;
-        SeriesDef& s = r->series[size_t(nSeries - 1)];
-        (nWhich == 1 ? s.values2 : s.values) = std::move(values);
-        c->scene.reset();
-        return n;
-    });
-}
-
-static int32_t PutObject(int32_t id, int32_t number, CustomObject&& o) {
+int32_t PutObject(int32_t id, int32_t number, CustomObject&& o) {
     ChartEntry* c = FindChart(id);
     if (!c) return KVR_ERR_NOCHART;
     if (number < 1 || number > KVR_MAX_OBJECTS) return KVR_ERR_BADARG;
@@ -463,30 +156,8 @@ static int32_t PutObject(int32_t id, int32_t number, CustomObject&& o) {
     return Finish(c);
 }
 
-KVR_API int32_t KVR_CALL KVR_COBox(int32_t nCtrlId, int32_t nNumber, int32_t nLeft, int32_t nTop, int32_t nWidth,
-                                   int32_t nHeight, int32_t nStyle, int32_t nBackColor, int32_t nLineColor,
-                                   int32_t nTransparency) {
-    return Guard([&] {
-        CustomObject o;
-        o.type = KVR_CO_BOX, o.left = nLeft, o.top = nTop, o.width = nWidth, o.height = nHeight, o.style = nStyle;
-        o.backColor = nBackColor, o.lineColor = nLineColor, o.transparency = nTransparency;
-        return PutObject(nCtrlId, nNumber, std::move(o));
-    });
-}
-
-KVR_API int32_t KVR_CALL KVR_COCircle(int32_t nCtrlId, int32_t nNumber, int32_t nCenterX, int32_t nCenterY,
-                                      int32_t nWidth, int32_t nStyle, int32_t nBackColor, int32_t nLineColor,
-                                      int32_t nTransparency) {
-    return Guard([&] {
-        CustomObject o;
-        o.type = KVR_CO_CIRCLE, o.left = nCenterX, o.top = nCenterY, o.width = nWidth, o.style = nStyle;
-        o.backColor = nBackColor, o.lineColor = nLineColor, o.transparency = nTransparency;
-        return PutObject(nCtrlId, nNumber, std::move(o));
-    });
-}
-
-static int32_t PointObject(int32_t id, int32_t number, int type, const int32_t* pX, const int32_t* pY, int32_t n,
-                           CustomObject& o) {
+int32_t PointObject(int32_t id, int32_t number, int type, const int32_t* pX, const int32_t* pY, int32_t n,
+                    CustomObject& o) {
     if (n < 0 || (n > 0 && (!pX || !pY))) return KVR_ERR_BADARG;
     if (n > 100000) return KVR_ERR_LIMIT;
     o.type = type;
@@ -495,15 +166,567 @@ static int32_t PointObject(int32_t id, int32_t number, int type, const int32_t* 
     return PutObject(id, number, std::move(o));
 }
 
+}  // namespace
+
+namespace kelvra::api {
+
+int32_t CreateChartI(void* hParent, int32_t nCtrlId, const tKVR_CHART* chart) {
+    if (!GraphicsAvailable()) return KVR_ERR_NOGRAPHICS;
+    if (!chart) return KVR_ERR_BADARG;
+    void* window = nullptr;
+    void* oldParent = nullptr;
+    ChartEntry& c = ReplaceChart(nCtrlId, &window, &oldParent);
+    c.parent = hParent;
+    ChartDef& d = c.def;
+    d.top = chart->nTop, d.left = chart->nLeft;
+    d.width = std::clamp(chart->nWidth, 0, KVR_MAX_SIZE);
+    d.height = std::clamp(chart->nHeight, 0, KVR_MAX_SIZE);
+    d.backColor = chart->nBackColor;
+    d.ctrlStyle = chart->nCtrlStyle;
+    d.bgImage = std::string(Trim(FieldText(chart->sBgImage, sizeof chart->sBgImage)));
+    std::string font(Trim(FieldText(chart->sFontName, sizeof chart->sFontName)));
+    d.fontName = font.empty() ? "Tahoma" : font;
+    d.toolTipWidth = chart->nToolTipWidth;
+    d.bitmapBackColor = chart->nBitmapBKColor;
+    // A control made anew under the same parent keeps its window, so that
+    // it does not flash; it moves to its new place.
+    if (window && hParent && hParent == oldParent) {
+        c.window = window;
+        PlaceControlWindow(window, d);
+        SetControlTooltipWidth(window, d.toolTipWidth);
+    } else {
+        DestroyControlWindow(window);
+        if (hParent) c.window = CreateControlWindow(hParent, nCtrlId, d);
+    }
+    return KVR_OK;
+}
+
+int32_t RESET(int32_t nCtrlId) {
+    if (!GraphicsAvailable()) return KVR_ERR_NOGRAPHICS;
+    ChartEntry* c = FindChart(nCtrlId);
+    if (!c) return KVR_ERR_NOCHART;
+    c->def.regions.clear();
+    c->def.objects.clear();
+    c->def.helpingGridSize = 0;
+    return Finish(c);
+}
+
+int32_t Draw(int32_t nCtrlId) {
+    ChartEntry* c = FindChart(nCtrlId);
+    if (!c) return KVR_ERR_NOCHART;
+    c->scene = std::make_unique<Scene>(Render(c->def, c->def.width, c->def.height));
+    c->shown = std::make_shared<const Scene>(*c->scene);
+    RepaintControlWindow(c->window);
+    return KVR_OK;
+}
+
+int32_t SETCTRLBGCOLOR(int32_t nCtrlId, int32_t nColor) {
+    ChartEntry* c = FindChart(nCtrlId);
+    if (c) c->def.backColor = nColor;
+    return Finish(c);
+}
+
+int32_t SETCTRLSTYLE(int32_t nCtrlId, int32_t nStyle) {
+    ChartEntry* c = FindChart(nCtrlId);
+    if (c) c->def.ctrlStyle = nStyle;
+    return Finish(c);
+}
+
+int32_t SETCTRLFONT(int32_t nCtrlId, const char* sFontName) {
+    ChartEntry* c = FindChart(nCtrlId);
+    if (!c) return KVR_ERR_NOCHART;
+    std::string font(Trim(CallerText(sFontName, 49)));
+    c->def.fontName = font.empty() ? "Tahoma" : font;
+    return Finish(c);
+}
+
+int32_t SETTOOLTIPWIDTH(int32_t nCtrlId, int32_t nWidth) {
+    ChartEntry* c = FindChart(nCtrlId);
+    if (c) c->def.toolTipWidth = nWidth;
+    if (c) SetControlTooltipWidth(c->window, nWidth);
+    return Finish(c);
+}
+
+int32_t AddRegionI(int32_t nCtrlId, const tKVR_REGION* region) {
+    ChartEntry* c = FindChart(nCtrlId);
+    if (!c) return KVR_ERR_NOCHART;
+    if (!region) return KVR_ERR_BADARG;
+    if (c->def.regions.size() >= size_t(KVR_MAX_REGIONS)) return KVR_ERR_LIMIT;
+    RegionDef r;
+    r.top = region->nTop, r.left = region->nLeft, r.width = region->nWidth, r.height = region->nHeight;
+    r.footer = std::string(Trim(FieldText(region->sFooter, sizeof region->sFooter)));
+    r.border = region->nShowBorder != 0;
+    c->def.regions.push_back(std::move(r));
+    c->scene.reset();
+    return int32_t(c->def.regions.size());
+}
+
+int32_t AddCaptionI(int32_t nCtrlId, int32_t nRegion, const tKVR_CAPTION* caption) {
+    ChartEntry* c = FindChart(nCtrlId);
+    if (!c) return KVR_ERR_NOCHART;
+    RegionDef* r = Region(c, nRegion);
+    if (!r) return KVR_ERR_NOREGION;
+    if (!caption) return KVR_ERR_BADARG;
+    CaptionDef& d = r->caption;
+    d.present = true;
+    d.backColor = caption->nBackColor, d.textColor = caption->nTextColor;
+    d.fontSize = caption->nFontSize, d.bold = caption->nIsBold != 0;
+    d.text = std::string(Trim(FieldText(caption->sText, sizeof caption->sText)));
+    return Finish(c);
+}
+
+int32_t AddGridI(int32_t nCtrlId, int32_t nRegion, const tKVR_GRID* grid) {
+    ChartEntry* c = FindChart(nCtrlId);
+    if (!c) return KVR_ERR_NOCHART;
+    RegionDef* r = Region(c, nRegion);
+    if (!r) return KVR_ERR_NOREGION;
+    if (!grid) return KVR_ERR_BADARG;
+    GridDef& g = r->grid;
+    g.present = true;
+    g.backColor = grid->nGridBackColor, g.gradient = grid->nAsGradient != 0, g.bicolor = grid->nBicolor;
+    g.left = grid->nLeft, g.top = grid->nTop, g.width = grid->nWidth, g.height = grid->nHeight;
+    return Finish(c);
+}
+
+int32_t AddDataAxisI(int32_t nCtrlId, int32_t nRegion, const tKVR_DATAAXIS* axis) {
+    ChartEntry* c = FindChart(nCtrlId);
+    if (!c) return KVR_ERR_NOCHART;
+    RegionDef* r = Region(c, nRegion);
+    if (!r) return KVR_ERR_NOREGION;
+    if (!axis) return KVR_ERR_BADARG;
+    if (r->dataAxes.size() >= 2) return KVR_ERR_LIMIT;
+    r->dataAxes.push_back(ToAxis(*axis));
+    return Finish(c);
+}
+
+int32_t AddLabelAxisI(int32_t nCtrlId, int32_t nRegion, const char* sLabels, const tKVR_LABELAXIS* axis) {
+    ChartEntry* c = FindChart(nCtrlId);
+    if (!c) return KVR_ERR_NOCHART;
+    RegionDef* r = Region(c, nRegion);
+    if (!r) return KVR_ERR_NOREGION;
+    if (!axis) return KVR_ERR_BADARG;
+    LabelAxisDef& d = r->labelAxis;
+    d.present = true;
+    d.count = axis->nCount, d.tickCount = axis->nTickCount, d.align = axis->nAlignment;
+    d.fontSize = axis->nFontsize, d.textColor = axis->nTextColor, d.textAlign = axis->nTextAlignment;
+    d.lineColor = axis->nLineColor, d.lineStyle = axis->nLineStyle;
+    d.title = std::string(Trim(FieldText(axis->sText, sizeof axis->sText)));
+    d.labels = SplitItems(CallerText(sLabels));
+    return Finish(c);
+}
+
+int32_t AddLegendI(int32_t nCtrlId, int32_t nRegion, const char* sEntries, const tKVR_LEGEND* legend) {
+    ChartEntry* c = FindChart(nCtrlId);
+    if (!c) return KVR_ERR_NOCHART;
+    RegionDef* r = Region(c, nRegion);
+    if (!r) return KVR_ERR_NOREGION;
+    if (!legend) return KVR_ERR_BADARG;
+    LegendDef& d = r->legend;
+    d.present = legend->nLegendAlign != -1;
+    d.align = legend->nLegendAlign, d.backColor = legend->nLegendBackColor, d.style = legend->nLegendStyle;
+    d.textColor = legend->nLegendTextColor, d.fontSize = legend->nLegendFontSize;
+    d.bold = legend->nLegendIsBold != 0;
+    d.entries = SplitItems(CallerText(sEntries));
+    // "A*B*" ends in an empty entry that names nothing.
+    if (!d.entries.empty() && d.entries.back().empty()) d.entries.pop_back();
+    return Finish(c);
+}
+
+int32_t AddBarSeriesI(int32_t nCtrlId, int32_t nRegion, const double* pValues, int32_t nCount,
+                      const tKVR_BARSERIES* series) {
+    if (!FindChart(nCtrlId)) return KVR_ERR_NOCHART;
+    if (!series) return KVR_ERR_BADARG;
+    SeriesDef s;
+    s.kind = SeriesKind::Bar;
+    if (int32_t e = CopyValues(pValues, nCount, s.values)) return e;
+    s.type = series->nType, s.style = series->nStyle, s.lucent = series->nIsLucent != 0;
+    s.color = series->nColor, s.horizontal = series->nIsHorizontal != 0;
+    s.axis = series->nWhichDataAxis == 2 ? 2 : 1;
+    s.valueLabels = series->nValueLabelOn, s.pointsPerColumn = series->nPointsPerColumn;
+    s.hatch = series->nHatchMode;
+    return AddSeries(nCtrlId, nRegion, std::move(s));
+}
+
+int32_t AddLineSeriesI(int32_t nCtrlId, int32_t nRegion, const double* pValues, int32_t nCount, const int32_t* pColumns,
+                       int32_t nColumns, const tKVR_LINESERIES* series) {
+    if (!FindChart(nCtrlId)) return KVR_ERR_NOCHART;
+    if (!series) return KVR_ERR_BADARG;
+    SeriesDef s;
+    s.kind = SeriesKind::Line;
+    if (int32_t e = CopyValues(pValues, nCount, s.values)) return e;
+    if (int32_t e = CopyLongs(pColumns, nColumns, s.columns)) return e;
+    s.type = series->nType, s.style = series->nStyle, s.lineStyle = series->nLineStyle;
+    s.lucent = series->nIsLucent != 0, s.color = series->nColor, s.symbol = series->nSeriesSymbol;
+    s.axis = series->nWhichDataAxis == 2 ? 2 : 1;
+    s.valueLabels = series->nValueLabelOn, s.hatch = series->nHatchMode;
+    return AddSeries(nCtrlId, nRegion, std::move(s));
+}
+
+int32_t AddGridlessSeriesI(int32_t nCtrlId, int32_t nRegion, const double* pValues, int32_t nCount,
+                           const int32_t* pColors, int32_t nColors, const tKVR_GRIDLESSSERIES* series) {
+    if (!FindChart(nCtrlId)) return KVR_ERR_NOCHART;
+    if (!series) return KVR_ERR_BADARG;
+    SeriesDef s;
+    s.kind = SeriesKind::Gridless;
+    s.type = KVR_GRIDLESS;
+    if (int32_t e = CopyValues(pValues, nCount, s.values)) return e;
+    if (int32_t e = CopyLongs(pColors, nColors, s.colors)) return e;
+    s.style = series->nStyle, s.pieAlign = series->nPieAlignment, s.explode = series->nExplodemode;
+    s.lucent = series->nIsLucent != 0, s.valueLabels = series->nValueLabelOn, s.hatch = series->nHatchMode;
+    s.startAngle = series->nStartAngle;
+    return AddSeries(nCtrlId, nRegion, std::move(s));
+}
+
+int32_t AddXYSeriesI(int32_t nCtrlId, int32_t nRegion, const double* pX, int32_t nXCount, const double* pY,
+                     int32_t nYCount, const tKVR_XYSERIES* series) {
+    if (!FindChart(nCtrlId)) return KVR_ERR_NOCHART;
+    if (!series) return KVR_ERR_BADARG;
+    SeriesDef s;
+    s.kind = SeriesKind::XY;
+    s.type = KVR_XY;
+    if (int32_t e = CopyValues(pX, nXCount, s.values)) return e;
+    if (int32_t e = CopyValues(pY, nYCount, s.values2)) return e;
+    s.color = series->nColor, s.style = series->nStyle, s.lineStyle = series->nLineStyle;
+    s.symbol = series->nSeriesSymbol, s.xAxis = series->nWhichXAxis, s.yAxis = series->nWhichYAxis;
+    s.valueLabels = series->nValueLabelOn;
+    return AddSeries(nCtrlId, nRegion, std::move(s));
+}
+
+int32_t AddVolumeBarSeries(int32_t nCtrlId, int32_t nRegion, const double* pValues, int32_t nCount,
+                           const int32_t* pColumns, int32_t nColumns, int32_t nColor, int32_t nWhichDataAxis) {
+    if (!FindChart(nCtrlId)) return KVR_ERR_NOCHART;
+    SeriesDef s;
+    s.kind = SeriesKind::Volume;
+    s.type = KVR_VOLUMEBAR;
+    if (int32_t e = CopyValues(pValues, nCount, s.values)) return e;
+    if (int32_t e = CopyLongs(pColumns, nColumns, s.columns)) return e;
+    s.color = nColor, s.axis = nWhichDataAxis == 2 ? 2 : 1;
+    return AddSeries(nCtrlId, nRegion, std::move(s));
+}
+
+int32_t AddHighLowSeries(int32_t nCtrlId, int32_t nRegion, const double* pValues, int32_t nCount,
+                         const int32_t* pColumns, int32_t nColumns, int32_t nStyle, int32_t nWhichDataAxis, int32_t,
+                         int32_t) {
+    if (!FindChart(nCtrlId)) return KVR_ERR_NOCHART;
+    SeriesDef s;
+    s.kind = SeriesKind::HighLow;
+    s.type = KVR_HIGHLOW;
+    if (int32_t e = CopyValues(pValues, nCount, s.values)) return e;
+    if (int32_t e = CopyLongs(pColumns, nColumns, s.columns)) return e;
+    s.style = nStyle, s.axis = nWhichDataAxis == 2 ? 2 : 1;
+    return AddSeries(nCtrlId, nRegion, std::move(s));
+}
+
+int32_t SetSeriesDataFile(int32_t nCtrlId, int32_t nRegion, int32_t nSeries, const char* sFile, const char* sLines,
+                          const char* sFields, const char* sSeparator, int32_t nWhich) {
+    ChartEntry* c = FindChart(nCtrlId);
+    if (!c) return KVR_ERR_NOCHART;
+    RegionDef* r = Region(c, nRegion);
+    if (!r) return KVR_ERR_NOREGION;
+    if (nSeries < 1 || size_t(nSeries) > r->series.size()) return KVR_ERR_NOSERIES;
+    if (nWhich != 0 && nWhich != 1) return KVR_ERR_BADARG;
+    DataFileRequest req{CallerText(sFile, 4096), CallerText(sLines, 256), CallerText(sFields, 4096),
+                        CallerText(sSeparator, 8)};
+    std::vector<double> values;
+    int n = ReadDataFile(req, values);
+    if (n < 0) return n;
+    SeriesDef& s = r->series[size_t(nSeries - 1)];
+    (nWhich == 1 ? s.values2 : s.values) = std::move(values);
+    c->scene.reset();
+    return n;
+}
+
+int32_t COBox(int32_t nCtrlId, int32_t nNumber, int32_t nLeft, int32_t nTop, int32_t nWidth, int32_t nHeight,
+              int32_t nStyle, int32_t nBackColor, int32_t nLineColor, int32_t nTransparency) {
+    CustomObject o;
+    o.type = KVR_CO_BOX, o.left = nLeft, o.top = nTop, o.width = nWidth, o.height = nHeight, o.style = nStyle;
+    o.backColor = nBackColor, o.lineColor = nLineColor, o.transparency = nTransparency;
+    return PutObject(nCtrlId, nNumber, std::move(o));
+}
+
+int32_t COCircle(int32_t nCtrlId, int32_t nNumber, int32_t nCenterX, int32_t nCenterY, int32_t nWidth, int32_t nStyle,
+                 int32_t nBackColor, int32_t nLineColor, int32_t nTransparency) {
+    CustomObject o;
+    o.type = KVR_CO_CIRCLE, o.left = nCenterX, o.top = nCenterY, o.width = nWidth, o.style = nStyle;
+    o.backColor = nBackColor, o.lineColor = nLineColor, o.transparency = nTransparency;
+    return PutObject(nCtrlId, nNumber, std::move(o));
+}
+
+int32_t COLine(int32_t nCtrlId, int32_t nNumber, const int32_t* pX, const int32_t* pY, int32_t nPointCount,
+               int32_t nStyle, int32_t nLineColor, int32_t nLineType, int32_t nPenSize, int32_t nStartCap,
+               int32_t nEndCap) {
+    if (!FindChart(nCtrlId)) return KVR_ERR_NOCHART;
+    CustomObject o;
+    o.style = nStyle, o.lineColor = nLineColor, o.lineType = nLineType, o.penSize = nPenSize;
+    o.startCap = nStartCap, o.endCap = nEndCap;
+    return PointObject(nCtrlId, nNumber, KVR_CO_LINE, pX, pY, nPointCount, o);
+}
+
+int32_t COText(int32_t nCtrlId, int32_t nNumber, const char* sText, int32_t nLeft, int32_t nTop, int32_t nWidth,
+               int32_t nHeight, int32_t nStyle, int32_t nBackColor, int32_t nLineColor, int32_t nTransparency,
+               int32_t nLineAlign, int32_t nTextColor, const char* sProperties) {
+    CustomObject o;
+    o.type = KVR_CO_TEXT, o.text = CallerText(sText), o.left = nLeft, o.top = nTop, o.width = nWidth;
+    o.height = nHeight, o.style = nStyle, o.backColor = nBackColor, o.lineColor = nLineColor;
+    o.transparency = nTransparency, o.lineAlign = nLineAlign, o.textColor = nTextColor;
+    o.properties = CallerText(sProperties, 64);
+    return PutObject(nCtrlId, nNumber, std::move(o));
+}
+
+int32_t COImage(int32_t nCtrlId, int32_t nNumber, const char* sFile, int32_t nLeft, int32_t nTop, int32_t nWidth,
+                int32_t nHeight) {
+    CustomObject o;
+    o.type = KVR_CO_IMAGE, o.text = CallerText(sFile, 4096), o.left = nLeft, o.top = nTop;
+    o.width = nWidth, o.height = nHeight;
+    return PutObject(nCtrlId, nNumber, std::move(o));
+}
+
+int32_t COPolygon(int32_t nCtrlId, int32_t nNumber, const int32_t* pX, const int32_t* pY, int32_t nPointCount,
+                  int32_t nBackColor, int32_t nLineColor, int32_t nLineType, int32_t nTransparency) {
+    if (!FindChart(nCtrlId)) return KVR_ERR_NOCHART;
+    CustomObject o;
+    o.backColor = nBackColor, o.lineColor = nLineColor, o.lineType = nLineType, o.transparency = nTransparency;
+    return PointObject(nCtrlId, nNumber, KVR_CO_POLYGON, pX, pY, nPointCount, o);
+}
+
+int32_t COSymbol(int32_t nCtrlId, int32_t nNumber, int32_t nCenterX, int32_t nCenterY, int32_t nStyle, int32_t nColor) {
+    CustomObject o;
+    o.type = KVR_CO_SYMBOL, o.left = nCenterX, o.top = nCenterY, o.style = nStyle, o.backColor = nColor;
+    return PutObject(nCtrlId, nNumber, std::move(o));
+}
+
+int32_t SetHelpingGrid(int32_t nCtrlId, int32_t nSize, int32_t nColor) {
+    ChartEntry* c = FindChart(nCtrlId);
+    if (!c) return KVR_ERR_NOCHART;
+    if (nSize < 0) return KVR_ERR_BADARG;
+    c->def.helpingGridSize = nSize;
+    c->def.helpingGridColor = nColor;
+    return Finish(c);
+}
+
+int32_t SPLIT2DOUBLE(const char* sText, KVR_DOUBLEARRAY* pArray) {
+    if (!pArray) return KVR_ERR_BADARG;
+    std::string text = CallerText(sText, size_t(1) << 28);
+    std::vector<std::string_view> items = ListItems(text);
+    if (int32_t e = GrowTo(pArray->pData, pArray->nCapacity, items.size())) return e;
+    for (size_t i = 0; i < items.size(); ++i) {
+        double v = 0;
+        ReadNumber(Trim(items[i]), v);
+        pArray->pData[i] = v;
+    }
+    pArray->nCount = int32_t(items.size());
+    return pArray->nCount;
+}
+
+int32_t SPLIT2LONG(const char* sText, KVR_LONGARRAY* pArray) {
+    if (!pArray) return KVR_ERR_BADARG;
+    std::string text = CallerText(sText, size_t(1) << 28);
+    std::vector<std::string_view> items = ListItems(text);
+    if (int32_t e = GrowTo(pArray->pData, pArray->nCapacity, items.size())) return e;
+    for (size_t i = 0; i < items.size(); ++i) pArray->pData[i] = ReadLong(items[i]);
+    pArray->nCount = int32_t(items.size());
+    return pArray->nCount;
+}
+
+int32_t Draw2File(int32_t nCtrlId, const char* sFile, int32_t nWidth, int32_t nHeight, int32_t) {
+    ChartEntry* c = FindChart(nCtrlId);
+    if (!c) return KVR_ERR_NOCHART;
+    std::string path = CallerText(sFile, 4096);
+    if (Trim(path).empty() || nWidth < 0 || nHeight < 0) return KVR_ERR_BADARG;
+    int w = nWidth > 0 ? std::min(nWidth, KVR_MAX_SIZE) : c->def.width;
+    int h = nHeight > 0 ? std::min(nHeight, KVR_MAX_SIZE) : c->def.height;
+    if (w <= 0 || h <= 0) return KVR_ERR_EMPTYCHART;
+    Scene scene = Render(c->def, w, h);
+    return ExportScene(scene, path);
+}
+
+int32_t Draw2Printer(int32_t nCtrlId, void* hPrinterDC, int32_t nLeft, int32_t nTop, int32_t nWidth, int32_t nHeight,
+                     int32_t) {
+    ChartEntry* c = FindChart(nCtrlId);
+    if (!c) return KVR_ERR_NOCHART;
+    if (!hPrinterDC || nWidth < 0 || nHeight < 0) return KVR_ERR_BADARG;
+    if (c->def.width <= 0 || c->def.height <= 0) return KVR_ERR_EMPTYCHART;
+    Scene scene = Render(c->def, c->def.width, c->def.height, true);
+    return PrintScene(scene, hPrinterDC, nLeft, nTop, nWidth, nHeight);
+}
+
+int32_t WRITEKVRFILE(int32_t nCtrlId, const char* sFile) {
+    ChartEntry* c = FindChart(nCtrlId);
+    if (!c) return KVR_ERR_NOCHART;
+    std::string path = ChartFilePath(CallerText(sFile, 4096));
+    if (path.empty()) return KVR_ERR_FILE;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return KVR_ERR_FILE;
+    out << ChartDataString(c->def);
+    out.close();
+    return out.good() ? KVR_OK : KVR_ERR_FILE;
+}
+
+int32_t CreateChartFromFile(void* hParent, int32_t nCtrlId, int32_t nLeft, int32_t nTop, int32_t,
+                            const char* sText) {
+    if (!GraphicsAvailable()) return KVR_ERR_NOGRAPHICS;
+    std::string text = CallerText(sText, size_t(1) << 26);
+    if (Trim(text).empty()) return KVR_ERR_BADARG;
+    return CreateChartFromText(hParent, nCtrlId, nLeft, nTop, std::string(Trim(text)));
+}
+
+int32_t GETINFO(int32_t nCtrlId, int32_t nX, int32_t nY, tKVR_INFO* pInfo) {
+    ChartEntry* c = FindChart(nCtrlId);
+    if (!c) return KVR_ERR_NOCHART;
+    if (!pInfo) return KVR_ERR_BADARG;
+    std::shared_ptr<const Scene> scene = c->shown;
+    if (!scene) scene = std::make_shared<const Scene>(Render(c->def, c->def.width, c->def.height));
+    *pInfo = HitTest(c->def, *scene, BackendMeasurer(), nX, nY);
+    return KVR_OK;
+}
+
+int32_t AddXAxisI(int32_t nCtrlId, int32_t nRegion, const tKVR_XYAXIS* axis) {
+    return AddXY(nCtrlId, nRegion, axis, true);
+}
+
+int32_t AddYAxisI(int32_t nCtrlId, int32_t nRegion, const tKVR_XYAXIS* axis) {
+    return AddXY(nCtrlId, nRegion, axis, false);
+}
+
+}  // namespace kelvra::api
+
+extern "C" {
+
+KVR_API int32_t KVR_CALL KVR_CreateChartI(void* hParent, int32_t nCtrlId, const tKVR_CHART* chart) {
+    return Guard([&] { return api::CreateChartI(hParent, nCtrlId, chart); });
+}
+
+KVR_API int32_t KVR_CALL KVR_RESET(int32_t nCtrlId) {
+    return Guard([&] { return api::RESET(nCtrlId); });
+}
+
+KVR_API int32_t KVR_CALL KVR_Draw(int32_t nCtrlId) {
+    return Guard([&] { return api::Draw(nCtrlId); });
+}
+
+KVR_API int32_t KVR_CALL KVR_DeleteChart(int32_t nCtrlId) {
+    return Guard([&] { return DeleteChart(nCtrlId) ? KVR_OK : KVR_ERR_NOCHART; });
+}
+
+KVR_API int32_t KVR_CALL KVR_SETCTRLBGCOLOR(int32_t nCtrlId, int32_t nColor) {
+    return Guard([&] { return api::SETCTRLBGCOLOR(nCtrlId, nColor); });
+}
+
+KVR_API int32_t KVR_CALL KVR_SETCTRLSTYLE(int32_t nCtrlId, int32_t nStyle) {
+    return Guard([&] { return api::SETCTRLSTYLE(nCtrlId, nStyle); });
+}
+
+KVR_API int32_t KVR_CALL KVR_SETCTRLFONT(int32_t nCtrlId, const char* sFontName) {
+    return Guard([&] { return api::SETCTRLFONT(nCtrlId, sFontName); });
+}
+
+KVR_API int32_t KVR_CALL KVR_SETTOOLTIPWIDTH(int32_t nCtrlId, int32_t nWidth) {
+    return Guard([&] { return api::SETTOOLTIPWIDTH(nCtrlId, nWidth); });
+}
+
+KVR_API int32_t KVR_CALL KVR_AddRegionI(int32_t nCtrlId, const tKVR_REGION* region) {
+    return Guard([&] { return api::AddRegionI(nCtrlId, region); });
+}
+
+KVR_API int32_t KVR_CALL KVR_AddCaptionI(int32_t nCtrlId, int32_t nRegion, const tKVR_CAPTION* caption) {
+    return Guard([&] { return api::AddCaptionI(nCtrlId, nRegion, caption); });
+}
+
+KVR_API int32_t KVR_CALL KVR_AddGridI(int32_t nCtrlId, int32_t nRegion, const tKVR_GRID* grid) {
+    return Guard([&] { return api::AddGridI(nCtrlId, nRegion, grid); });
+}
+
+KVR_API int32_t KVR_CALL KVR_AddDataAxisI(int32_t nCtrlId, int32_t nRegion, const tKVR_DATAAXIS* axis) {
+    return Guard([&] { return api::AddDataAxisI(nCtrlId, nRegion, axis); });
+}
+
+KVR_API int32_t KVR_CALL KVR_AddXAxisI(int32_t nCtrlId, int32_t nRegion, const tKVR_XYAXIS* axis) {
+    return Guard([&] { return api::AddXAxisI(nCtrlId, nRegion, axis); });
+}
+
+KVR_API int32_t KVR_CALL KVR_AddYAxisI(int32_t nCtrlId, int32_t nRegion, const tKVR_XYAXIS* axis) {
+    return Guard([&] { return api::AddYAxisI(nCtrlId, nRegion, axis); });
+}
+
+KVR_API int32_t KVR_CALL KVR_AddLabelAxisI(int32_t nCtrlId, int32_t nRegion, const char* sLabels,
+                                           const tKVR_LABELAXIS* axis) {
+    return Guard([&] { return api::AddLabelAxisI(nCtrlId, nRegion, sLabels, axis); });
+}
+
+KVR_API int32_t KVR_CALL KVR_AddLegendI(int32_t nCtrlId, int32_t nRegion, const char* sEntries,
+                                        const tKVR_LEGEND* legend) {
+    return Guard([&] { return api::AddLegendI(nCtrlId, nRegion, sEntries, legend); });
+}
+
+KVR_API int32_t KVR_CALL KVR_AddBarSeriesI(int32_t nCtrlId, int32_t nRegion, const double* pValues, int32_t nCount,
+                                           const tKVR_BARSERIES* series) {
+    return Guard([&] { return api::AddBarSeriesI(nCtrlId, nRegion, pValues, nCount, series); });
+}
+
+KVR_API int32_t KVR_CALL KVR_AddLineSeriesI(int32_t nCtrlId, int32_t nRegion, const double* pValues, int32_t nCount,
+                                            const int32_t* pColumns, int32_t nColumns, const tKVR_LINESERIES* series) {
+    return Guard([&] { return api::AddLineSeriesI(nCtrlId, nRegion, pValues, nCount, pColumns, nColumns, series); });
+}
+
+KVR_API int32_t KVR_CALL KVR_AddGridlessSeriesI(int32_t nCtrlId, int32_t nRegion, const double* pValues, int32_t nCount,
+                                                const int32_t* pColors, int32_t nColors,
+                                                const tKVR_GRIDLESSSERIES* series) {
+    return Guard([&] { return api::AddGridlessSeriesI(nCtrlId, nRegion, pValues, nCount, pColors, nColors, series); });
+}
+
+KVR_API int32_t KVR_CALL KVR_AddXYSeriesI(int32_t nCtrlId, int32_t nRegion, const double* pX, int32_t nXCount,
+                                          const double* pY, int32_t nYCount, const tKVR_XYSERIES* series) {
+    return Guard([&] { return api::AddXYSeriesI(nCtrlId, nRegion, pX, nXCount, pY, nYCount, series); });
+}
+
+KVR_API int32_t KVR_CALL KVR_AddVolumeBarSeries(int32_t nCtrlId, int32_t nRegion, const double* pValues, int32_t nCount,
+                                                const int32_t* pColumns, int32_t nColumns, int32_t nColor,
+                                                int32_t nWhichDataAxis) {
+    return Guard([&] {
+        return api::AddVolumeBarSeries(nCtrlId, nRegion, pValues, nCount, pColumns, nColumns, nColor, nWhichDataAxis);
+    });
+}
+
+KVR_API int32_t KVR_CALL KVR_AddHighLowSeries(int32_t nCtrlId, int32_t nRegion, const double* pValues, int32_t nCount,
+                                              const int32_t* pColumns, int32_t nColumns, int32_t nStyle,
+                                              int32_t nWhichDataAxis, int32_t nReserved1, int32_t nReserved2) {
+    return Guard([&] {
+        return api::AddHighLowSeries(nCtrlId, nRegion, pValues, nCount, pColumns, nColumns, nStyle, nWhichDataAxis,
+                                     nReserved1, nReserved2);
+    });
+}
+
+KVR_API int32_t KVR_CALL KVR_SetSeriesDataFile(int32_t nCtrlId, int32_t nRegion, int32_t nSeries, const char* sFile,
+                                               const char* sLines, const char* sFields, const char* sSeparator,
+                                               int32_t nWhich) {
+    return Guard(
+        [&] { return api::SetSeriesDataFile(nCtrlId, nRegion, nSeries, sFile, sLines, sFields, sSeparator, nWhich); });
+}
+
+KVR_API int32_t KVR_CALL KVR_COBox(int32_t nCtrlId, int32_t nNumber, int32_t nLeft, int32_t nTop, int32_t nWidth,
+                                   int32_t nHeight, int32_t nStyle, int32_t nBackColor, int32_t nLineColor,
+                                   int32_t nTransparency) {
+    return Guard([&] {
+        return api::COBox(nCtrlId, nNumber, nLeft, nTop, nWidth, nHeight, nStyle, nBackColor, nLineColor,
+                          nTransparency);
+    });
+}
+
+KVR_API int32_t KVR_CALL KVR_COCircle(int32_t nCtrlId, int32_t nNumber, int32_t nCenterX, int32_t nCenterY,
+                                      int32_t nWidth, int32_t nStyle, int32_t nBackColor, int32_t nLineColor,
+                                      int32_t nTransparency) {
+    return Guard([&] {
+        return api::COCircle(nCtrlId, nNumber, nCenterX, nCenterY, nWidth, nStyle, nBackColor, nLineColor,
+                             nTransparency);
+    });
+}
+
 KVR_API int32_t KVR_CALL KVR_COLine(int32_t nCtrlId, int32_t nNumber, const int32_t* pX, const int32_t* pY,
                                     int32_t nPointCount, int32_t nStyle, int32_t nLineColor, int32_t nLineType,
                                     int32_t nPenSize, int32_t nStartCap, int32_t nEndCap) {
     return Guard([&] {
-        if (!FindChart(nCtrlId)) return KVR_ERR_NOCHART;
-        CustomObject o;
-        o.style = nStyle, o.lineColor = nLineColor, o.lineType = nLineType, o.penSize = nPenSize;
-        o.startCap = nStartCap, o.endCap = nEndCap;
-        return PointObject(nCtrlId, nNumber, KVR_CO_LINE, pX, pY, nPointCount, o);
+        return api::COLine(nCtrlId, nNumber, pX, pY, nPointCount, nStyle, nLineColor, nLineType, nPenSize, nStartCap,
+                           nEndCap);
     });
 }
 
@@ -512,82 +735,39 @@ KVR_API int32_t KVR_CALL KVR_COText(int32_t nCtrlId, int32_t nNumber, const char
                                     int32_t nLineColor, int32_t nTransparency, int32_t nLineAlign, int32_t nTextColor,
                                     const char* sProperties) {
     return Guard([&] {
-        CustomObject o;
-        o.type = KVR_CO_TEXT, o.text = CallerText(sText), o.left = nLeft, o.top = nTop, o.width = nWidth;
-        o.height = nHeight, o.style = nStyle, o.backColor = nBackColor, o.lineColor = nLineColor;
-        o.transparency = nTransparency, o.lineAlign = nLineAlign, o.textColor = nTextColor;
-        o.properties = CallerText(sProperties, 64);
-        return PutObject(nCtrlId, nNumber, std::move(o));
+        return api::COText(nCtrlId, nNumber, sText, nLeft, nTop, nWidth, nHeight, nStyle, nBackColor, nLineColor,
+                           nTransparency, nLineAlign, nTextColor, sProperties);
     });
 }
 
 KVR_API int32_t KVR_CALL KVR_COImage(int32_t nCtrlId, int32_t nNumber, const char* sFile, int32_t nLeft, int32_t nTop,
                                      int32_t nWidth, int32_t nHeight) {
-    return Guard([&] {
-        CustomObject o;
-        o.type = KVR_CO_IMAGE, o.text = CallerText(sFile, 4096), o.left = nLeft, o.top = nTop;
-        o.width = nWidth, o.height = nHeight;
-        return PutObject(nCtrlId, nNumber, std::move(o));
-    });
+    return Guard([&] { return api::COImage(nCtrlId, nNumber, sFile, nLeft, nTop, nWidth, nHeight); });
 }
 
 KVR_API int32_t KVR_CALL KVR_COPolygon(int32_t nCtrlId, int32_t nNumber, const int32_t* pX, const int32_t* pY,
                                        int32_t nPointCount, int32_t nBackColor, int32_t nLineColor, int32_t nLineType,
                                        int32_t nTransparency) {
     return Guard([&] {
-        if (!FindChart(nCtrlId)) return KVR_ERR_NOCHART;
-        CustomObject o;
-        o.backColor = nBackColor, o.lineColor = nLineColor, o.lineType = nLineType, o.transparency = nTransparency;
-        return PointObject(nCtrlId, nNumber, KVR_CO_POLYGON, pX, pY, nPointCount, o);
+        return api::COPolygon(nCtrlId, nNumber, pX, pY, nPointCount, nBackColor, nLineColor, nLineType, nTransparency);
     });
 }
 
 KVR_API int32_t KVR_CALL KVR_COSymbol(int32_t nCtrlId, int32_t nNumber, int32_t nCenterX, int32_t nCenterY,
                                       int32_t nStyle, int32_t nColor) {
-    return Guard([&] {
-        CustomObject o;
-        o.type = KVR_CO_SYMBOL, o.left = nCenterX, o.top = nCenterY, o.style = nStyle, o.backColor = nColor;
-        return PutObject(nCtrlId, nNumber, std::move(o));
-    });
+    return Guard([&] { return api::COSymbol(nCtrlId, nNumber, nCenterX, nCenterY, nStyle, nColor); });
 }
 
 KVR_API int32_t KVR_CALL KVR_SetHelpingGrid(int32_t nCtrlId, int32_t nSize, int32_t nColor) {
-    return Guard([&] {
-        ChartEntry* c = FindChart(nCtrlId);
-        if (!c) return KVR_ERR_NOCHART;
-        if (nSize < 0) return KVR_ERR_BADARG;
-        c->def.helpingGridSize = nSize;
-        c->def.helpingGridColor = nColor;
-        return Finish(c);
-    });
+    return Guard([&] { return api::SetHelpingGrid(nCtrlId, nSize, nColor); });
 }
 
 KVR_API int32_t KVR_CALL KVR_SPLIT2DOUBLE(const char* sText, KVR_DOUBLEARRAY* pArray) {
-    return Guard([&] {
-        if (!pArray) return KVR_ERR_BADARG;
-        std::string text = CallerText(sText, size_t(1) << 28);
-        std::vector<std::string_view> items = ListItems(text);
-        if (int32_t e = GrowTo(pArray->pData, pArray->nCapacity, items.size())) return e;
-        for (size_t i = 0; i < items.size(); ++i) {
-            double v = 0;
-            ReadNumber(Trim(items[i]), v);
-            pArray->pData[i] = v;
-        }
-        pArray->nCount = int32_t(items.size());
-        return pArray->nCount;
-    });
+    return Guard([&] { return api::SPLIT2DOUBLE(sText, pArray); });
 }
 
 KVR_API int32_t KVR_CALL KVR_SPLIT2LONG(const char* sText, KVR_LONGARRAY* pArray) {
-    return Guard([&] {
-        if (!pArray) return KVR_ERR_BADARG;
-        std::string text = CallerText(sText, size_t(1) << 28);
-        std::vector<std::string_view> items = ListItems(text);
-        if (int32_t e = GrowTo(pArray->pData, pArray->nCapacity, items.size())) return e;
-        for (size_t i = 0; i < items.size(); ++i) pArray->pData[i] = ReadLong(items[i]);
-        pArray->nCount = int32_t(items.size());
-        return pArray->nCount;
-    });
+    return Guard([&] { return api::SPLIT2LONG(sText, pArray); });
 }
 
 KVR_API void KVR_CALL KVR_FreeDoubleArray(KVR_DOUBLEARRAY* pArray) {
@@ -603,60 +783,30 @@ KVR_API void KVR_CALL KVR_FreeLongArray(KVR_LONGARRAY* pArray) {
 }
 
 KVR_API int32_t KVR_CALL KVR_Draw2File(int32_t nCtrlId, const char* sFile, int32_t nWidth, int32_t nHeight,
-                                       int32_t) {
-    return Guard([&] {
-        ChartEntry* c = FindChart(nCtrlId);
-        if (!c) return KVR_ERR_NOCHART;
-        std::string path = CallerText(sFile, 4096);
-        if (Trim(path).empty() || nWidth < 0 || nHeight < 0) return KVR_ERR_BADARG;
-        int w = nWidth > 0 ? std::min(nWidth, KVR_MAX_SIZE) : c->def.width;
-        int h = nHeight > 0 ? std::min(nHeight, KVR_MAX_SIZE) : c->def.height;
-        if (w <= 0 || h <= 0) return KVR_ERR_EMPTYCHART;
-        Scene scene = Render(c->def, w, h);
-        return ExportScene(scene, path);
-    });
+                                       int32_t nReserved) {
+    return Guard([&] { return api::Draw2File(nCtrlId, sFile, nWidth, nHeight, nReserved); });
 }
 
 KVR_API int32_t KVR_CALL KVR_Draw2Printer(int32_t nCtrlId, void* hPrinterDC, int32_t nLeft, int32_t nTop,
-                                          int32_t nWidth, int32_t nHeight, int32_t) {
-    return Guard([&] {
-        ChartEntry* c = FindChart(nCtrlId);
-        if (!c) return KVR_ERR_NOCHART;
-        if (!hPrinterDC || nWidth < 0 || nHeight < 0) return KVR_ERR_BADARG;
-        if (c->def.width <= 0 || c->def.height <= 0) return KVR_ERR_EMPTYCHART;
-        Scene scene = Render(c->def, c->def.width, c->def.height, true);
-        return PrintScene(scene, hPrinterDC, nLeft, nTop, nWidth, nHeight);
-    });
+                                          int32_t nWidth, int32_t nHeight, int32_t nReserved) {
+    return Guard([&] { return api::Draw2Printer(nCtrlId, hPrinterDC, nLeft, nTop, nWidth, nHeight, nReserved); });
 }
 
 KVR_API int32_t KVR_CALL KVR_WRITEKVRFILE(int32_t nCtrlId, const char* sFile) {
-    return Guard([&] {
-        ChartEntry* c = FindChart(nCtrlId);
-        if (!c) return KVR_ERR_NOCHART;
-        std::string path = CallerText(sFile, 4096);
-        if (Trim(path).empty()) return KVR_ERR_BADARG;
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        if (!out) return KVR_ERR_FILE;
-        const ChartDef& d = c->def;
-        out << "KELVRA " << FormatNumber(KVR_VERSION_NUMBER / 100.0, 2) << "\n";
-        out << "chart " << d.width << ' ' << d.height << ' ' << d.backColor << ' ' << d.ctrlStyle << ' '
-            << d.fontName << "\n";
-        for (size_t i = 0; i < d.regions.size(); ++i) {
-            const RegionDef& r = d.regions[i];
-            out << "region " << i + 1 << ' ' << r.left << ' ' << r.top << ' ' << r.width << ' ' << r.height
-                << " axes " << r.dataAxes.size() << " series " << r.series.size() << "\n";
-            for (size_t k = 0; k < r.series.size(); ++k) {
-                const SeriesDef& s = r.series[k];
-                out << "  series " << k + 1 << " type " << s.type << " style " << s.style << " values";
-                for (double v : s.values) out << ' ' << (std::isfinite(v) ? FormatNumber(v, 6) : "-");
-                out << "\n";
-            }
-        }
-        out << "objects " << d.objects.size() << "\n";
-        return out.good() ? KVR_OK : KVR_ERR_FILE;
-    });
+    return Guard([&] { return api::WRITEKVRFILE(nCtrlId, sFile); });
 }
 
-KVR_API double KVR_CALL KVR_GETVERSION(void) { return KVR_VERSION_NUMBER / 100.0; }
+KVR_API int32_t KVR_CALL KVR_CreateChartFromFile(void* hParent, int32_t nCtrlId, int32_t nLeft, int32_t nTop,
+                                                 int32_t nReserved, const char* sText) {
+    return Guard([&] { return api::CreateChartFromFile(hParent, nCtrlId, nLeft, nTop, nReserved, sText); });
+}
+
+KVR_API int32_t KVR_CALL KVR_GETINFO(int32_t nCtrlId, int32_t nX, int32_t nY, tKVR_INFO* pInfo) {
+    return Guard([&] { return api::GETINFO(nCtrlId, nX, nY, pInfo); });
+}
+
+KVR_API double KVR_CALL KVR_GETVERSION(void) {
+    return KVR_VERSION_NUMBER / 100.0;
+}
 
 }  // extern "C"

@@ -18,5 +18,8 @@ int ExportScene(const Scene& scene, const std::string& path);
 // Draws the scene onto a printer device context (Windows); the rectangle
 // 0,0,0,0 fills the printable page keeping the proportions.
 int PrintScene(const Scene& scene, void* hdc, int left, int top, int width, int height);
+// Draws the scene at its own size onto a device context (the chart control's
+// off-screen buffer, Windows).
+int DrawSceneOnDC(const Scene& scene, void* hdc);
 
 }  // namespace kelvra

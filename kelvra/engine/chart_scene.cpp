@@ -59,14 +59,17 @@ void DrawBackground(const ChartDef& chart, Scene& sc) {
     }
 }
 
+// Lines every n pixels to place objects by; above everything else so that
+// nothing hides them.
 void DrawHelpingGrid(const ChartDef& chart, Scene& sc) {
     if (chart.helpingGridSize <= 0) return;
     double step = std::max(2, chart.helpingGridSize);
     Path p;
-    for (double x = step; x < sc.width; x += step) p.MoveTo(x, 0), p.LineTo(x, sc.height);
-    for (double y = step; y < sc.height; y += step) p.MoveTo(0, y), p.LineTo(sc.width, y);
-    sc.Tag(Role::Object);
-    sc.Stroke(std::move(p), Pen{ResolveColor(chart.helpingGridColor, 0x40808080), 1, Dash::Dot});
+    // Half-pixel offsets keep one-pixel lines sharp.
+    for (double x = step; x < sc.width; x += step) p.MoveTo(x + 0.5, 0), p.LineTo(x + 0.5, sc.height);
+    for (double y = step; y < sc.height; y += step) p.MoveTo(0, y + 0.5), p.LineTo(sc.width, y + 0.5);
+    sc.Tag(Role::HelpingGrid);
+    sc.Stroke(std::move(p), Pen{ResolveColor(chart.helpingGridColor, 0x60808080), 1});
 }
 
 }  // namespace
@@ -83,6 +86,7 @@ Scene BuildScene(const ChartDef& chart, TextMeasurer& tm, double width, double h
         RegionLayout L = LayoutRegion(chart, r, int(i) + 1, sc.width, sc.height, tm);
         DrawRegion(chart, r, L, sc, tm, printing);
     }
+    DrawObjects(chart, sc, tm);
     DrawHelpingGrid(chart, sc);
     return sc;
 }

@@ -57,7 +57,143 @@ void MeasureAxis(AxisLayout& a, TextMeasurer& tm) {
         along = std::max(along, ts.h);
     }
     if (a.labelExtent == 0 && !a.tickText.empty()) a.labelExtent = along;
-    a.titleExtent = a.def.title.empty() ? 0 : tm.Measure(a.def.title, a.titleFont).h + 4;
+    size_t lines = TextLines(a.def.title).size();
+    a.titleExtent = lines == 0 ? 0 : tm.Measure("Ag", a.titleFont).h * double(lines) + 4;
+}
+
+// Fewer ticks where the labels of an automatic scale would crowd each other.
+int AutoTicks(const AxisDef& def, bool vertical, double room) {
+    int ticks = ClampTicks(def.tickCount);
+    if (def.tickCount <= 0 && def.labels.size() >= 2) ticks = ClampTicks(int(def.labels.size()));
+    if (!def.Auto() && def.present) return ticks;
+    double per = vertical ? PtToPx(std::clamp(def.fontSize > 0 ? def.fontSize : 8, 4, 96)) * 2.2 : PtToPx(8) * 6;
+    if (room > 0 && per > 0) ticks = std::min(ticks, std::max(3, int(room / per) + 1));
+    return ticks;
+}
+
+// Digits, fonts, tick texts and their room, once the scale is known.
+void FinishAxis(AxisLayout& A, const ChartDef& chart, bool automatic, TextMeasurer& tm) {
+    A.decimals = std::clamp(A.def.decimals, 0, 10);
+    if (automatic) A.decimals = std::max(A.decimals, DecimalsFor(A.scale));
+    A.font = MakeFont(chart, A.def.fontSize, 8, false);
+    A.titleFont = MakeFont(chart, A.def.fontSize, 8, true);
+    A.rotation = !Vertical(A.side) ? (A.def.labelAlign == 3 ? -90 : A.def.labelAlign == 4 ? 90 : 0) : 0;
+    A.tickText.clear();
+    for (int i = 0; i < A.scale.ticks; ++i) {
+        if (!A.def.labels.empty())
+            A.tickText.push_back(size_t(i) < A.def.labels.size() ? A.def.labels[size_t(i)] : std::string());
+        else
+            A.tickText.push_back(FormatNumber(A.scale.Tick(i), A.decimals) + A.def.unit);
+    }
+    if (A.present) MeasureAxis(A, tm);
+}
+
+// The grid around the axes, or where the grid record puts it.
+Rect GridRect(const RegionDef& region, const RegionLayout& L, const Rect& in, const std::vector<const AxisLayout*>& axes,
+              TextMeasurer& tm) {
+    const GridDef& g = region.grid;
+    if (g.present && !g.Automatic()) {
+        double l = L.outer.x + g.left, t = L.outer.y + g.top;
+        double r = g.width > 0 ? l + g.width : L.outer.Right() + g.width;
+        double b = g.height > 0 ? t + g.height : L.outer.Bottom() + g.height;
+        return FromEdges(l, t, r, b);
+    }
+    double m[4] = {6, 6, 6, 6};  // left, right, top, bottom
+    for (const AxisLayout* A : axes)
+        if (A->present) m[A->side] += A->Thickness();
+    for (const LabelAxisLayout& X : L.label)
+        if (X.present) m[X.side] += X.Thickness();
+    // Room for end labels reaching past the grid's corners.
+    for (const AxisLayout* A : axes) {
+        if (!A->present || A->tickText.empty()) continue;
+        if (Vertical(A->side)) {
+            double h = tm.Measure("0", A->font).h / 2;
+            m[kTop] = std::max(m[kTop], h + 4), m[kBottom] = std::max(m[kBottom], h + 4);
+        } else if (A->rotation == 0) {
+            m[kLeft] = std::max(m[kLeft], tm.Measure(A->tickText.front(), A->font).w / 2 + 4);
+            m[kRight] = std::max(m[kRight], tm.Measure(A->tickText.back(), A->font).w / 2 + 4);
+        }
+    }
+    return FromEdges(in.x + m[kLeft], in.y + m[kTop], std::max(in.x + m[kLeft], in.Right() - m[kRight]),
+                     std::max(in.y + m[kTop], in.Bottom() - m[kBottom]));
+}
+
+// Legends inside the grid, once the grid is known.
+void PlaceInnerLegend(RegionLayout& L, int pos) {
+    if (!L.legend.present || pos < 11) return;
+    const Rect& plot = L.frame.plot;
+    const Rect& b = L.legend.box;
+    double x = plot.Cx() - b.w / 2, y = plot.Cy() - b.h / 2, pad = 8;
+    switch (pos) {
+    case 11: y = plot.y + pad; break;
+    case 12: x = plot.x + pad; break;
+    case 13: x = plot.Right() - b.w - pad; break;
+    case 14: y = plot.Bottom() - b.h - pad; break;
+    case 15: x = plot.x + pad, y = plot.y + pad; break;
+    case 16: x = plot.Right() - b.w - pad, y = plot.y + pad; break;
+    case 17: x = plot.x + pad, y = plot.Bottom() - b.h - pad; break;
+    case 18: x = plot.Right() - b.w - pad, y = plot.Bottom() - b.h - pad; break;
+    case 20: x = plot.x + plot.w * 0.75 - b.w / 2; break;
+    case 21: x = plot.x + plot.w * 0.25 - b.w / 2; break;
+    default: break;  // 19: the centre
+    }
+    PlaceLegend(L.legend, x, y);
+}
+
+Side XSide(int align, Side fallback) { return align == 11 ? kTop : align == 12 ? kBottom : fallback; }
+Side YSide(int align, Side fallback) { return align == 9 ? kLeft : align == 10 ? kRight : fallback; }
+
+// XY regions: up to two X/Y axes pairs around one grid.
+void LayoutXY(const ChartDef& chart, const RegionDef& region, const Rect& in, RegionLayout& L, TextMeasurer& tm) {
+    L.xy = true;
+    Extent ex[2], ey[2];
+    xy::Fit(region, ex, ey);
+    for (int k = 0; k < 2; ++k) {
+        for (int dir = 0; dir < 2; ++dir) {  // 0: X, 1: Y
+            const std::vector<AxisDef>& defs = dir == 0 ? region.xAxes : region.yAxes;
+            AxisLayout& A = dir == 0 ? L.xAxis[k] : L.yAxis[k];
+            const AxisDef* def = defs.size() > size_t(k) ? &defs[size_t(k)] : nullptr;
+            A.present = def != nullptr;
+            if (def) A.def = *def;
+            Side first = dir == 0 ? XSide(region.xAxes.empty() ? 12 : region.xAxes[0].align, kBottom)
+                                  : YSide(region.yAxes.empty() ? 9 : region.yAxes[0].align, kLeft);
+            if (k == 0)
+                A.side = first;
+            else {
+                Side own = dir == 0 ? XSide(A.def.align, Opposite(first)) : YSide(A.def.align, Opposite(first));
+                A.side = own == first ? Opposite(first) : own;
+            }
+            bool vertical = dir == 1;
+            int ticks = AutoTicks(A.def, vertical, vertical ? in.h : in.w);
+            const Extent& e = dir == 0 ? ex[k] : ey[k];
+            // A second pair without its own data repeats the first pair's scale.
+            const Extent& use = k == 1 && !e.Valid() ? (dir == 0 ? ex[0] : ey[0]) : e;
+            bool automatic = !def || def->Auto() || def->min == def->max;
+            if (!automatic && std::isfinite(def->max - def->min))
+                A.scale = {std::min(def->min, def->max), std::max(def->min, def->max), ClampTicks(A.def.tickCount)};
+            else {
+                double lo = 0, hi = 10;
+                if (use.Valid()) {
+                    lo = use.lo, hi = use.hi;
+                    // Headroom above and below the points; X keeps the data's own ends.
+                    double pad = dir == 1 ? (hi - lo) * 0.04 : 0;
+                    lo -= pad, hi += pad;
+                }
+                A.scale = NiceScale(lo, hi, ticks);
+            }
+            FinishAxis(A, chart, automatic, tm);
+        }
+    }
+    for (int k = 0; k < 2; ++k) {
+        L.xyFrame.x[k] = L.xAxis[k].scale;
+        L.xyFrame.y[k] = L.yAxis[k].scale;
+        L.decimals[k] = std::clamp(L.yAxis[k].def.decimals, 0, 10);
+    }
+    std::vector<const AxisLayout*> axes{&L.xAxis[0], &L.xAxis[1], &L.yAxis[0], &L.yAxis[1]};
+    L.frame.plot = GridRect(region, L, in, axes, tm);
+    L.frame.horizontal = false;
+    L.frame.columns = 1;
+    L.xyFrame.plot = L.frame.plot;
 }
 
 }  // namespace
@@ -97,7 +233,7 @@ RegionLayout LayoutRegion(const ChartDef& chart, const RegionDef& region, int in
 
     // Legends outside the grid take their room first.
     const LegendDef& lg = region.legend;
-    int pos = lg.align == 9 ? 3 : lg.align;
+    int pos = lg.align == 9 ? (gridless::LegendOnLabels(region) ? -1 : 3) : lg.align;
     if (lg.present && !lg.entries.empty() && pos >= 1 && pos <= 21 && pos != 10) {
         Font f = MakeFont(chart, lg.fontSize, 8, lg.bold);
         bool vertical = pos == 2 || pos == 3 || (pos >= 12 && pos <= 13) || (pos >= 15 && pos <= 21);
@@ -126,6 +262,26 @@ RegionLayout LayoutRegion(const ChartDef& chart, const RegionDef& region, int in
             PlaceLegend(L.legend, in.Cx() - b.w / 2, in.Cy() - b.h / 2);
             break;
         }
+    }
+
+    L.content = in;
+
+    // X/Y axes make an XY region; so do XY series alone, without anything
+    // that needs a data or label axis.
+    bool xyRegion = !region.xAxes.empty() || !region.yAxes.empty();
+    if (!xyRegion && region.dataAxes.empty() && !region.labelAxis.present) {
+        bool xySeries = false, gridSeries = false;
+        for (const SeriesDef& s : region.series) {
+            xySeries |= s.kind == SeriesKind::XY;
+            gridSeries |= s.kind != SeriesKind::XY && s.kind != SeriesKind::Gridless;
+        }
+        xyRegion = xySeries && !gridSeries;
+    }
+    if (xyRegion) {
+        L.hasPlot = true;
+        LayoutXY(chart, region, in, L, tm);
+        PlaceInnerLegend(L, pos);
+        return L;
     }
 
     // Fit the series to the axes.
@@ -161,35 +317,15 @@ RegionLayout LayoutRegion(const ChartDef& chart, const RegionDef& region, int in
         A.present = def != nullptr;
         if (def) A.def = *def;
         A.side = a == 0 ? side0 : Opposite(side0);
-        int ticks = ClampTicks(A.def.tickCount);
-        if (A.def.tickCount <= 0 && A.def.labels.size() >= 2) ticks = ClampTicks(int(A.def.labels.size()));
-        if (!def || def->Auto()) {
-            // Fewer ticks where the labels would crowd each other.
-            double room = Vertical(side0) ? in.h : in.w;
-            double per = Vertical(side0) ? PtToPx(std::clamp(A.def.fontSize > 0 ? A.def.fontSize : 8, 4, 96)) * 2.2
-                                         : PtToPx(8) * 6;
-            if (room > 0 && per > 0) ticks = std::min(ticks, std::max(3, int(room / per) + 1));
-        }
+        int ticks = AutoTicks(A.def, Vertical(side0), Vertical(side0) ? in.h : in.w);
         const Scale* match = a == 1 ? &L.data[0].scale : nullptr;
         if (a == 1 && d1 && d1->tickCount <= 0) ticks = L.data[0].scale.ticks;
         if (a == 1 && !axis2Used && (!d1 || d1->Auto()))
             A.scale = L.data[0].scale;  // nothing on the second axis: it repeats the first
         else
             A.scale = AxisScale(def, fit.axis[a], ticks, match && (!d1 || d1->Auto()) ? match : nullptr);
-        A.decimals = std::clamp(A.def.decimals, 0, 10);
-        if (!def || def->Auto()) A.decimals = std::max(A.decimals, DecimalsFor(A.scale));
         L.decimals[a] = std::clamp(A.def.decimals, 0, 10);  // value labels keep the caller's digits
-        A.font = MakeFont(chart, A.def.fontSize, 8, false);
-        A.titleFont = MakeFont(chart, A.def.fontSize, 8, true);
-        A.rotation = !Vertical(A.side) ? (A.def.labelAlign == 3 ? -90 : A.def.labelAlign == 4 ? 90 : 0) : 0;
-        A.tickText.clear();
-        for (int i = 0; i < A.scale.ticks; ++i) {
-            if (!A.def.labels.empty())
-                A.tickText.push_back(size_t(i) < A.def.labels.size() ? A.def.labels[size_t(i)] : std::string());
-            else
-                A.tickText.push_back(FormatNumber(A.scale.Tick(i), A.decimals) + A.def.unit);
-        }
-        if (A.present) MeasureAxis(A, tm);
+        FinishAxis(A, chart, !def || def->Auto(), tm);
     }
     L.frame.horizontal = horizontal;
     L.frame.scale[0] = L.data[0].scale;
@@ -224,39 +360,14 @@ RegionLayout LayoutRegion(const ChartDef& chart, const RegionDef& region, int in
             alongMax = std::max(alongMax, Vertical(X.side) != rotated ? ts.h : ts.w);
         }
         X.labelExtent = across;
-        X.titleExtent = la.title.empty() ? 0 : tm.Measure(la.title, X.titleFont).h + 4;
+        size_t titleLines = TextLines(la.title).size();
+        X.titleExtent = titleLines == 0 ? 0 : tm.Measure("Ag", X.titleFont).h * double(titleLines) + 4;
         X.step = 1;
         (void)alongMax;
     }
 
     // Grid rectangle: given, or around the axes.
-    Rect plot;
-    const GridDef& g = region.grid;
-    if (g.present && !g.Automatic()) {
-        double l = L.outer.x + g.left, t = L.outer.y + g.top;
-        double r = g.width > 0 ? l + g.width : L.outer.Right() + g.width;
-        double b = g.height > 0 ? t + g.height : L.outer.Bottom() + g.height;
-        plot = FromEdges(l, t, r, b);
-    } else {
-        double m[4] = {6, 6, 6, 6};  // left, right, top, bottom
-        for (const AxisLayout& A : L.data)
-            if (A.present) m[A.side] += A.Thickness();
-        for (const LabelAxisLayout& X : L.label)
-            if (X.present) m[X.side] += X.Thickness();
-        // Room for end labels reaching past the grid's corners.
-        for (const AxisLayout& A : L.data) {
-            if (!A.present || A.tickText.empty()) continue;
-            if (Vertical(A.side)) {
-                double h = tm.Measure("0", A.font).h / 2;
-                m[kTop] = std::max(m[kTop], h + 4), m[kBottom] = std::max(m[kBottom], h + 4);
-            } else if (A.rotation == 0) {
-                m[kLeft] = std::max(m[kLeft], tm.Measure(A.tickText.front(), A.font).w / 2 + 4);
-                m[kRight] = std::max(m[kRight], tm.Measure(A.tickText.back(), A.font).w / 2 + 4);
-            }
-        }
-        plot = FromEdges(in.x + m[kLeft], in.y + m[kTop], std::max(in.x + m[kLeft], in.Right() - m[kRight]),
-                         std::max(in.y + m[kTop], in.Bottom() - m[kBottom]));
-    }
+    Rect plot = GridRect(region, L, in, {&L.data[0], &L.data[1]}, tm);
     L.frame.plot = plot;
 
     // Thin out column labels that would overlap.
@@ -273,25 +384,7 @@ RegionLayout LayoutRegion(const ChartDef& chart, const RegionDef& region, int in
         if (colPx > 0 && need > colPx) X.step = int(std::ceil(need / colPx));
     }
 
-    // Legends inside the grid.
-    if (L.legend.present && pos >= 11) {
-        const Rect& b = L.legend.box;
-        double x = plot.Cx() - b.w / 2, y = plot.Cy() - b.h / 2, pad = 8;
-        switch (pos) {
-        case 11: y = plot.y + pad; break;
-        case 12: x = plot.x + pad; break;
-        case 13: x = plot.Right() - b.w - pad; break;
-        case 14: y = plot.Bottom() - b.h - pad; break;
-        case 15: x = plot.x + pad, y = plot.y + pad; break;
-        case 16: x = plot.Right() - b.w - pad, y = plot.y + pad; break;
-        case 17: x = plot.x + pad, y = plot.Bottom() - b.h - pad; break;
-        case 18: x = plot.Right() - b.w - pad, y = plot.Bottom() - b.h - pad; break;
-        case 20: x = plot.x + plot.w * 0.75 - b.w / 2; break;
-        case 21: x = plot.x + plot.w * 0.25 - b.w / 2; break;
-        default: break;  // 19: the centre
-        }
-        PlaceLegend(L.legend, x, y);
-    }
+    PlaceInnerLegend(L, pos);
     return L;
 }
 

@@ -2,6 +2,7 @@
 // the added elements and the backend's text measurement.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -58,9 +59,14 @@ struct RegionLayout {
     bool valid = false;
     int index = 0;  // 1-based
     Rect outer, caption, footer;
+    Rect content;  // inside caption, footer and outside legends: where gridless series go
     bool hasPlot = false;
     PlotFrame frame;
     AxisLayout data[2];
+    // XY regions: the grid is frame.plot, the axes and scales are these.
+    bool xy = false;
+    XYFrame xyFrame;
+    AxisLayout xAxis[2], yAxis[2];
     LabelAxisLayout label[2];
     LegendLayout legend;
     Font captionFont, footerFont, valueFont;
@@ -83,5 +89,26 @@ void DrawRegion(const ChartDef& chart, const RegionDef& region, const RegionLayo
 
 // chart_scene.cpp: the whole chart at the given size.
 Scene BuildScene(const ChartDef& chart, TextMeasurer& tm, double width, double height, bool printing = false);
+
+// The option text of a text object, "09BC": size in points (two or more
+// digits), then B for bold and L, C or R for the alignment.
+struct TextObjectProps {
+    int size = 0;  // 0: none given
+    bool bold = false;
+    HAlign align = HAlign::Center;
+    double Points() const { return size > 0 ? std::clamp(size, 4, 96) : 9; }
+};
+TextObjectProps ParseTextObjectProps(const std::string& text);
+
+// objects.cpp: the custom objects, in number order, and where each lies.
+void DrawObjects(const ChartDef& chart, Scene& scene, TextMeasurer& tm);
+Rect ObjectBounds(const CustomObject& o, const ChartDef& chart, TextMeasurer& tm);
+
+// Texts that may hold line breaks (CR LF or LF), drawn one line under the other.
+std::vector<std::string> TextLines(const std::string& text);
+// Draws the lines of a text stacked across the reading direction and centred in
+// the box as a block.
+void DrawTextLines(Scene& scene, const std::vector<std::string>& lines, const Font& font, Argb color, Rect box,
+                   HAlign align, int rotation, double lineHeight);
 
 }  // namespace kelvra

@@ -70,20 +70,29 @@ void DrawLegend(const RegionDef& region, const LegendLayout& L, Scene& sc) {
 
     // A single multi-coloured bar series names its bars, not itself.
     bool perBar = region.series.size() == 1 && region.series[0].kind == SeriesKind::Bar && region.series[0].color == -2;
+    // Pies and pyramids name their slices.
+    const SeriesDef* slices = nullptr;
+    for (const SeriesDef& s : region.series)
+        if (s.kind == SeriesKind::Gridless && !slices) slices = &s;
     Argb textColor = ResolveColor(def.textColor, kAxisText);
     for (const LegendItem& it : L.items) {
         size_t k = size_t(it.entry);
-        const SeriesDef* s = !perBar && k < region.series.size() ? &region.series[k] : nullptr;
-        Argb c = perBar ? PaletteColor(it.entry) : s ? SeriesColor(*s, it.entry) : PaletteColor(it.entry);
+        const SeriesDef* s = !perBar && !slices && k < region.series.size() ? &region.series[k] : nullptr;
+        Argb c = slices ? gridless::SliceColor(*slices, k)
+                 : perBar ? PaletteColor(it.entry)
+                 : s      ? SeriesColor(*s, it.entry)
+                          : PaletteColor(it.entry);
         sc.Tag(Role::LegendMarker, s ? it.entry + 1 : 0);
         const Rect& m = it.marker;
-        bool lineLike = s && s->kind == SeriesKind::Line && !(s->type == 22 || (s->type >= 24 && s->type <= 26));
+        bool lineLike = s && ((s->kind == SeriesKind::Line && !(s->type == 22 || (s->type >= 24 && s->type <= 26))) ||
+                              s->kind == SeriesKind::XY);
+        bool symbolsOnly = s && (s->style == 35 || (s->kind == SeriesKind::XY && s->style == 71));
         if (lineLike) {
             Path p;
             p.MoveTo(m.x, m.Cy());
             p.LineTo(m.Right(), m.Cy());
-            if (s->style != 35) sc.Stroke(std::move(p), Pen{c, 2, Dash::Solid, true});
-            int sym = s->symbol > 0 ? s->symbol : s->style == 35 ? 21 : 0;
+            if (!symbolsOnly) sc.Stroke(std::move(p), Pen{c, 2, Dash::Solid, true});
+            int sym = s->symbol > 0 ? s->symbol : symbolsOnly ? 21 : 0;
             if (sym) DrawSymbol(sc, sym, {m.Cx(), m.Cy()}, c);
         } else if (s && s->kind == SeriesKind::HighLow) {
             Rect up{m.x + 2, m.y + 1, 4, m.h - 2}, down{m.Right() - 6, m.y + 1, 4, m.h - 2};

@@ -32,18 +32,42 @@ void Label(Scene& sc, const std::string& text, const Font& f, Argb color, Rect b
     sc.Text(std::move(t));
 }
 
+void GridBack(const GridDef& g, const Rect& p, Scene& sc) {
+    Argb back = ResolveColor(g.backColor, kGridBack);
+    sc.Tag(Role::Grid);
+    if (g.gradient && Alpha(back))
+        sc.Fill(Path::Rectangle(p), Paint::Linear(Lighten(back, 0.55), Mix(back, 0xFFB8C4D2, 0.35), {0, p.y},
+                                                  {0, p.Bottom()}));
+    else
+        sc.Fill(Path::Rectangle(p), Paint::Solid(back));
+}
+
+// XY grid: lines at the ticks of the first X and Y axes.
+void DrawGridXY(const RegionDef& region, const RegionLayout& L, Scene& sc) {
+    const Rect& p = L.frame.plot;
+    if (region.grid.present) GridBack(region.grid, p, sc);
+    sc.Tag(Role::GridLine);
+    for (int dir = 0; dir < 2; ++dir) {
+        const AxisLayout& A = dir == 0 ? L.xAxis[0] : L.yAxis[0];
+        if (!A.present || A.def.lineStyle == 6) continue;
+        Path lines;
+        for (int i = 1; i + 1 < A.scale.ticks; ++i) {
+            Point at = dir == 0 ? L.xyFrame.At(A.scale.Tick(i), 0, 0) : L.xyFrame.At(0, A.scale.Tick(i), 0);
+            if (dir == 0)
+                lines.MoveTo(at.x, p.y), lines.LineTo(at.x, p.Bottom());
+            else
+                lines.MoveTo(p.x, at.y), lines.LineTo(p.Right(), at.y);
+        }
+        sc.Stroke(std::move(lines), Pen{ResolveColor(A.def.lineColor, kGridLine), 1, LineDash(A.def.lineStyle)});
+    }
+}
+
 void DrawGrid(const RegionDef& region, const RegionLayout& L, Scene& sc) {
     const Rect& p = L.frame.plot;
     const PlotFrame& f = L.frame;
     const GridDef& g = region.grid;
     if (g.present) {
-        Argb back = ResolveColor(g.backColor, kGridBack);
-        sc.Tag(Role::Grid);
-        if (g.gradient && Alpha(back))
-            sc.Fill(Path::Rectangle(p), Paint::Linear(Lighten(back, 0.55), Mix(back, 0xFFB8C4D2, 0.35),
-                                                      {0, p.y}, {0, p.Bottom()}));
-        else
-            sc.Fill(Path::Rectangle(p), Paint::Solid(back));
+        GridBack(g, p, sc);
         // Bands: every other interval of the data ticks and/or of the columns.
         sc.Tag(Role::GridBand);
         const Argb band = 0x12203040;
@@ -103,9 +127,8 @@ void Edge(const Rect& p, Side side, Point& a, Point& b) {
 // Outward unit direction of a side.
 Point Out(Side s) { return s == kLeft ? Point{-1, 0} : s == kRight ? Point{1, 0} : s == kTop ? Point{0, -1} : Point{0, 1}; }
 
-void DrawDataAxis(const AxisLayout& A, int axis, const RegionLayout& L, Scene& sc, TextMeasurer& tm) {
+void DrawDataAxis(const AxisLayout& A, int axis, const PlotFrame& f, Scene& sc, TextMeasurer& tm) {
     if (!A.present) return;
-    const PlotFrame& f = L.frame;
     const Rect& p = f.plot;
     Point a, b, o = Out(A.side);
     Edge(p, A.side, a, b);
@@ -161,7 +184,9 @@ void DrawDataAxis(const AxisLayout& A, int axis, const RegionLayout& L, Scene& s
         case kTop: box = {p.x, a.y - off - th, p.w, th}; break;
         default: box = {p.x, a.y + off, p.w, th}; break;
         }
-        Label(sc, A.def.title, A.titleFont, textColor, box, HAlign::Center, rot);
+        std::vector<std::string> lines = TextLines(A.def.title);
+        DrawTextLines(sc, lines, A.titleFont, textColor, box, HAlign::Center, rot,
+                      th / double(std::max<size_t>(1, lines.size())));
     }
 }
 
@@ -228,11 +253,44 @@ void DrawLabelAxis(const LabelAxisLayout& X, const LabelAxisDef& def, const Regi
         case kTop: box = {p.x, a.y - off - th, p.w, th}; break;
         default: box = {p.x, a.y + off, p.w, th}; break;
         }
-        Label(sc, def.title, X.titleFont, textColor, box, HAlign::Center, rot);
+        std::vector<std::string> lines = TextLines(def.title);
+        DrawTextLines(sc, lines, X.titleFont, textColor, box, HAlign::Center, rot,
+                      th / double(std::max<size_t>(1, lines.size())));
     }
 }
 
 }  // namespace
+
+std::vector<std::string> TextLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t nl = text.find('\n', start);
+        std::string line = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    return lines;
+}
+
+void DrawTextLines(Scene& sc, const std::vector<std::string>& lines, const Font& font, Argb color, Rect box,
+                   HAlign align, int rotation, double lineHeight) {
+    double n = double(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        Rect b = box;
+        if (rotation == 0) {
+            b = {box.x, box.Cy() - n * lineHeight / 2 + double(i) * lineHeight, box.w, lineHeight};
+        } else {
+            // Upward text has its first line on the left, downward text on the right.
+            double k = rotation == 90 ? double(i) : n - 1 - double(i);
+            b = {box.Cx() - n * lineHeight / 2 + k * lineHeight, box.y, lineHeight, box.h};
+        }
+        Label(sc, lines[i], font, color, b, align, rotation);
+    }
+}
 
 void DrawRegion(const ChartDef& chart, const RegionDef& region, const RegionLayout& L, Scene& sc, TextMeasurer& tm,
                 bool printing) {
@@ -253,7 +311,7 @@ void DrawRegion(const ChartDef& chart, const RegionDef& region, const RegionLayo
         sc.Tag(Role::Footer);
         Label(sc, region.footer, L.footerFont, kFooterText, L.footer, HAlign::Left, 0);
     }
-    if (L.hasPlot && !L.frame.plot.Empty()) {
+    if (L.hasPlot && !L.xy && !L.frame.plot.Empty()) {
         DrawGrid(region, L, sc);
         SeriesEnv env{region, L.index, L.frame, sc, tm, L.valueFont, printing, {L.decimals[0], L.decimals[1]}};
         Rect clip = L.frame.plot;
@@ -266,11 +324,32 @@ void DrawRegion(const ChartDef& chart, const RegionDef& region, const RegionLayo
         lines::RenderLines(env);
         highlow::Render(env);
         sc.PopClip();
-        DrawDataAxis(L.data[0], 0, L, sc, tm);
-        DrawDataAxis(L.data[1], 1, L, sc, tm);
+        DrawDataAxis(L.data[0], 0, L.frame, sc, tm);
+        DrawDataAxis(L.data[1], 1, L.frame, sc, tm);
         DrawLabelAxis(L.label[0], region.labelAxis, L, sc);
         DrawLabelAxis(L.label[1], region.labelAxis, L, sc);
     }
+    if (L.xy && !L.frame.plot.Empty()) {
+        DrawGridXY(region, L, sc);
+        Rect clip = L.frame.plot.Inset(-6);
+        sc.PushClip(clip);
+        xy::Render(region, L.xyFrame, sc, tm, L.valueFont, L.decimals);
+        sc.PopClip();
+        for (int k = 0; k < 2; ++k) {
+            // Each axis maps its own scale along its side of the grid.
+            for (const AxisLayout* A : {&L.xAxis[k], &L.yAxis[k]}) {
+                PlotFrame f;
+                f.plot = L.frame.plot;
+                f.horizontal = !Vertical(A->side);
+                f.scale[0] = A->scale;
+                DrawDataAxis(*A, 0, f, sc, tm);
+            }
+        }
+    }
+    // Pies and pyramids take the region's free area, or the grid when it is placed by hand.
+    const GridDef& g = region.grid;
+    Rect area = g.present && !g.Automatic() ? L.frame.plot : L.content;
+    gridless::Render({region, area, sc, tm, L.valueFont, printing});
     DrawLegend(region, L.legend, sc);
     sc.Tag(Role::Region);
     sc.region = 0;

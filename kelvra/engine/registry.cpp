@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "control.h"
+
 namespace kelvra {
 
 namespace {
@@ -16,14 +18,30 @@ ChartEntry* FindChart(int id) {
     return it == Charts().end() ? nullptr : it->second.get();
 }
 
-ChartEntry& ReplaceChart(int id) {
+ChartEntry::~ChartEntry() { DestroyControlWindow(window); }
+
+ChartEntry& ReplaceChart(int id, void** window, void** parent) {
     auto& slot = Charts()[id];
+    if (slot && window) {
+        *window = slot->window, slot->window = nullptr;
+        if (parent) *parent = slot->parent;
+    }
     slot = std::make_unique<ChartEntry>();
     return *slot;
 }
 
-bool DeleteChart(int id) { return Charts().erase(id) > 0; }
+bool DeleteChart(int id) {
+    auto it = Charts().find(id);
+    if (it == Charts().end()) return false;
+    // Out of the table first: the window's last messages must not find it.
+    std::unique_ptr<ChartEntry> gone = std::move(it->second);
+    Charts().erase(it);
+    return true;
+}
 
-void DeleteAllCharts() { Charts().clear(); }
+void DeleteAllCharts() {
+    auto all = std::move(Charts());
+    Charts().clear();
+}
 
 }  // namespace kelvra

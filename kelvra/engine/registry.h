@@ -10,12 +10,23 @@ namespace kelvra {
 
 struct ChartEntry {
     ChartDef def;
-    void* parent = nullptr;  // window of the chart control (later); 0 = off-screen
-    std::unique_ptr<Scene> scene;  // the last drawn picture
+    void* parent = nullptr;  // parent of the chart control; 0 = off-screen
+    void* window = nullptr;  // the chart control, owned by the entry
+    std::unique_ptr<Scene> scene;  // the last drawn picture, dropped by any change
+    // What the control shows: the last drawn picture, kept through a reset so
+    // that the control does not flash empty while the chart is rebuilt.
+    std::shared_ptr<const Scene> shown;
+
+    ChartEntry() = default;
+    ChartEntry(const ChartEntry&) = delete;
+    ChartEntry& operator=(const ChartEntry&) = delete;
+    ~ChartEntry();
 };
 
 ChartEntry* FindChart(int id);
-ChartEntry& ReplaceChart(int id);  // a fresh chart under this id
+// A fresh chart under this id. The control window of a chart it replaces is
+// handed over in `window` (null when there was none) instead of destroyed.
+ChartEntry& ReplaceChart(int id, void** window = nullptr, void** parent = nullptr);
 bool DeleteChart(int id);
 void DeleteAllCharts();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 namespace kelvra {
 
@@ -149,7 +150,7 @@ void Scene::Text(TextItem t) {
 void Scene::Image(ImageItem i) {
     Prim p;
     p.kind = PrimKind::Image;
-    p.role = role, p.region = int16_t(region);
+    p.role = role, p.region = int16_t(region), p.series = int16_t(series), p.point = point;
     p.index = int32_t(images.size());
     p.bounds = i.box;
     images.push_back(std::move(i));
@@ -197,6 +198,18 @@ TextSize ApproxMeasurer::Measure(std::string_view text, const Font& font) {
     for (unsigned char c : text)
         if ((c & 0xC0) != 0x80) ++chars;  // count UTF-8 lead bytes only
     return {double(chars) * font.size * (font.bold ? 0.6 : 0.55), font.size * 1.2};
+}
+
+bool ApproxMeasurer::ImageSize(const std::string& file, int& width, int& height) {
+    // PNG only: the size stands in the header's first chunk.
+    std::ifstream in(file, std::ios::binary);
+    unsigned char h[24] = {};
+    if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return false;
+    static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!std::equal(sig, sig + 8, h) || std::string(reinterpret_cast<char*>(h + 12), 4) != "IHDR") return false;
+    auto be = [&](int at) { return int((uint32_t(h[at]) << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3]); };
+    width = be(16), height = be(20);
+    return width > 0 && height > 0;
 }
 
 void Replay(const Scene& scene, Canvas& canvas) {

@@ -112,7 +112,7 @@ struct ImageItem {
 enum class Role : uint8_t {
     Background, Frame, Region, RegionBorder, Caption, Footer, Grid, GridBand, GridLine, AxisLine, Tick,
     TickLabel, AxisTitle, Legend, LegendMarker, LegendText, Bar, Line, Area, Symbol, ValueLabel, Volume,
-    HighLow, Shadow, Image, Object,
+    HighLow, Shadow, Image, Object, Slice, HelpingGrid,
 };
 
 enum class PrimKind : uint8_t { Fill, Stroke, Text, Image, ClipPush, ClipPop };
@@ -169,12 +169,19 @@ class TextMeasurer {
 public:
     virtual ~TextMeasurer() = default;
     virtual TextSize Measure(std::string_view text, const Font& font) = 0;
+    // The pixel size of an image file, for images placed without a size; false
+    // when the backend cannot read it as an image.
+    virtual bool ImageSize(const std::string& file, int& width, int& height) {
+        (void)file, (void)width, (void)height;
+        return false;
+    }
 };
 
 // Fixed metrics without any font machinery: for tests and as a fallback.
 class ApproxMeasurer : public TextMeasurer {
 public:
     TextSize Measure(std::string_view text, const Font& font) override;
+    bool ImageSize(const std::string& file, int& width, int& height) override;
 };
 
 // Replays a scene. Backends implement the five operations; clips nest.

@@ -50,6 +50,15 @@ struct PlotFrame {
     double Clamp(double v, int axis) const;
 };
 
+// Maps XY data to pixels: pair 0 is the first X/Y axes pair, pair 1 the second.
+struct XYFrame {
+    Rect plot;
+    Scale x[2], y[2];
+    Point At(double xv, double yv, int pair) const;
+    double XAt(double px, int pair) const;  // the value under a pixel
+    double YAt(double py, int pair) const;
+};
+
 struct SeriesEnv {
     const RegionDef& region;
     int regionIndex;  // 1-based
@@ -73,6 +82,12 @@ int ColumnsNeeded(size_t n, const std::vector<int32_t>& perColumn);
 // Records the columns n points ask for: evenly spread points only suggest a count.
 void NeedColumns(FitResult& fit, size_t n, const std::vector<int32_t>& perColumn);
 void DrawSymbol(Scene& scene, int symbol, Point c, Argb color);
+// A smooth curve through the points (Catmull-Rom), sampled; closed joins the end
+// back to the start.
+std::vector<Point> SplineThrough(const std::vector<Point>& p, bool closed = false);
+// An elliptic arc from angle a0 to a1 (radians, clockwise on screen) appended to
+// the path; a fresh path starts at the arc's first point.
+void AppendArc(Path& path, Point c, double rx, double ry, double a0, double a1);
 std::string ValueText(double v, int decimals);
 void DrawValueLabel(const SeriesEnv& env, const std::string& text, Point anchor, bool above, Argb color);
 
@@ -93,5 +108,31 @@ namespace highlow {
 void Fit(const RegionDef& region, FitResult& fit);
 void Render(const SeriesEnv& env);
 }  // namespace highlow
+
+// Pie, donut and pyramid: drawn into the region's free area, no grid.
+namespace gridless {
+struct Env {
+    const RegionDef& region;
+    Rect area;
+    Scene& scene;
+    TextMeasurer& measure;
+    const Font& labelFont;
+    bool printing;
+};
+void Render(const Env& env);
+// Slice colour: the series' own list (0 takes the palette), transparency applied.
+Argb SliceColor(const SeriesDef& s, size_t slice);
+// Whether the legend texts go onto the value labels instead of a legend box.
+bool LegendOnLabels(const RegionDef& region);
+}  // namespace gridless
+
+// XY series against one of two X/Y axes pairs.
+namespace xy {
+// The pair (0 or 1) a series is drawn against.
+int Pair(const RegionDef& region, const SeriesDef& s);
+void Fit(const RegionDef& region, Extent x[2], Extent y[2]);
+void Render(const RegionDef& region, const XYFrame& frame, Scene& scene, TextMeasurer& tm, const Font& valueFont,
+            const int decimals[2]);
+}  // namespace xy
 
 }  // namespace kelvra

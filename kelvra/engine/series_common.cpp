@@ -35,6 +35,70 @@ double PlotFrame::Clamp(double v, int axis) const {
     return std::clamp(v, lo, hi);
 }
 
+namespace {
+double Frac(double v, const Scale& s) {
+    double span = s.max - s.min;
+    return span != 0 ? (v - s.min) / span : 0;
+}
+}  // namespace
+
+Point XYFrame::At(double xv, double yv, int pair) const {
+    return {plot.x + Frac(xv, x[pair]) * plot.w, plot.Bottom() - Frac(yv, y[pair]) * plot.h};
+}
+
+double XYFrame::XAt(double px, int pair) const {
+    return plot.w > 0 ? x[pair].min + (px - plot.x) / plot.w * (x[pair].max - x[pair].min) : x[pair].min;
+}
+
+double XYFrame::YAt(double py, int pair) const {
+    return plot.h > 0 ? y[pair].min + (plot.Bottom() - py) / plot.h * (y[pair].max - y[pair].min) : y[pair].min;
+}
+
+std::vector<Point> SplineThrough(const std::vector<Point>& p, bool closed) {
+    size_t n = p.size();
+    if (n < 2 || (closed && n < 3)) return p;
+    auto at = [&](long i) {
+        if (closed) return p[size_t(((i % long(n)) + long(n)) % long(n))];
+        return p[size_t(std::clamp(i, 0L, long(n) - 1))];
+    };
+    std::vector<Point> out;
+    out.reserve(n * 8 + 1);
+    out.push_back(p[0]);
+    size_t segments = closed ? n : n - 1;
+    for (size_t i = 0; i < segments; ++i) {
+        long k = long(i);
+        Point p0 = at(k - 1), p1 = at(k), p2 = at(k + 1), p3 = at(k + 2);
+        Point c1{p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6};
+        Point c2{p2.x - (p3.x - p1.x) / 6, p2.y - (p3.y - p1.y) / 6};
+        for (int j = 1; j <= 8; ++j) {
+            double t = j / 8.0, u = 1 - t;
+            double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+            out.push_back({a * p1.x + b * c1.x + c * c2.x + d * p2.x, a * p1.y + b * c1.y + c * c2.y + d * p2.y});
+        }
+    }
+    return out;
+}
+
+void AppendArc(Path& path, Point c, double rx, double ry, double a0, double a1) {
+    auto pt = [&](double a) { return Point{c.x + rx * std::cos(a), c.y + ry * std::sin(a)}; };
+    Point start = pt(a0);
+    if (path.Empty())
+        path.MoveTo(start.x, start.y);
+    else
+        path.LineTo(start.x, start.y);
+    double span = a1 - a0;
+    if (!std::isfinite(span) || span == 0) return;
+    int pieces = std::max(1, int(std::ceil(std::fabs(span) / (kPi / 2))));
+    double step = span / pieces, k = 4.0 / 3.0 * std::tan(step / 4);
+    for (int i = 0; i < pieces; ++i) {
+        double t0 = a0 + step * i, t1 = t0 + step;
+        Point p0 = pt(t0), p1 = pt(t1);
+        Point c1{p0.x - k * rx * std::sin(t0), p0.y + k * ry * std::cos(t0)};
+        Point c2{p1.x + k * rx * std::sin(t1), p1.y - k * ry * std::cos(t1)};
+        path.CubicTo(c1, c2, p1);
+    }
+}
+
 Argb SeriesColor(const SeriesDef& s, int seriesIndex) { return ResolveColor(s.color, PaletteColor(seriesIndex)); }
 
 Argb FillColor(const SeriesDef& s, Argb c) {

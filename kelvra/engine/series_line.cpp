@@ -94,21 +94,7 @@ std::vector<Point> Flatten(const std::vector<Point>& p, int rep, bool horizontal
         }
         return out;
     }
-    if (r == 2) {  // spline: Catmull-Rom through the points, sampled
-        out.reserve(p.size() * 8);
-        out.push_back(p[0]);
-        for (size_t i = 0; i + 1 < p.size(); ++i) {
-            Point p0 = p[i ? i - 1 : 0], p1 = p[i], p2 = p[i + 1], p3 = p[i + 2 < p.size() ? i + 2 : i + 1];
-            Point c1{p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6};
-            Point c2{p2.x - (p3.x - p1.x) / 6, p2.y - (p3.y - p1.y) / 6};
-            for (int k = 1; k <= 8; ++k) {
-                double t = k / 8.0, u = 1 - t;
-                double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
-                out.push_back({a * p1.x + b * c1.x + c * c2.x + d * p2.x, a * p1.y + b * c1.y + c * c2.y + d * p2.y});
-            }
-        }
-        return out;
-    }
+    if (r == 2) return SplineThrough(p);  // spline through the points
     return p;
 }
 

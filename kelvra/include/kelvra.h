@@ -77,9 +77,14 @@ extern "C" {
 #define KVR_MAX_OBJECTS 255         /* custom object numbers 1..255 */
 #define KVR_MAX_SIZE 16384          /* chart width and height in pixels */
 
-/* ---- notifications (WM_COMMAND to the parent, id = control id) ----------- */
-#define KVR_NOTIFY_INFO 534   /* Ctrl+click: lParam points to a tKVR_INFO */
-#define KVR_NOTIFY_CLICK 531  /* a click into the chart */
+/* ---- notifications (WM_COMMAND to the parent, id = control id) -----------
+   Ctrl + left click sends 534 with lParam pointing to a tKVR_INFO about the
+   point clicked; the record is valid while the message is handled.
+   Ctrl + Shift + left click sends 531 (lParam 0): the user asks for the
+   chart file, which the parent writes with KVR_WRITEKVRFILE.
+   Resting the mouse on a data point shows a tooltip with its values. */
+#define KVR_NOTIFY_INFO 534
+#define KVR_NOTIFY_CLICK 531
 
 /* ---- colours ---------------------------------------------------------- */
 #define KVR_COLOR_DEFAULT 0
@@ -495,12 +500,23 @@ typedef struct KVR_LONGARRAY {
 } KVR_LONGARRAY;
 
 /* ---- chart ------------------------------------------------------------ */
-/* hParent: HWND of the parent window, or 0 for an off-screen chart. A chart
-   with an id in use replaces that chart. */
+/* hParent: HWND of the parent window, or 0 for an off-screen chart. With a
+   parent the chart is a child window (the chart control) with the control id
+   at nLeft, nTop of the parent's client area, nWidth x nHeight pixels. A
+   chart with an id in use replaces that chart; under the same parent it
+   keeps its window. */
 KVR_API int32_t KVR_CALL KVR_CreateChartI(void* hParent, int32_t nCtrlId, const tKVR_CHART* chart);
-/* Empties a chart (regions, series, objects) and keeps its chart settings. */
+/* The chart described by sText, a DataString (the designer's chart text) or
+   the name of a chart file holding one, at nLeft, nTop of hParent (0: an
+   off-screen chart), built and drawn. nReserved is 0. KVR_ERR_FILE: no such
+   file; KVR_ERR_FORMAT: no chart in the text. */
+KVR_API int32_t KVR_CALL KVR_CreateChartFromFile(void* hParent, int32_t nCtrlId, int32_t nLeft, int32_t nTop,
+                                                 int32_t nReserved, const char* sText);
+/* Empties a chart (regions, series, objects) and keeps its chart settings.
+   The control keeps showing the old picture until the next KVR_Draw, so a
+   rebuild does not flicker. */
 KVR_API int32_t KVR_CALL KVR_RESET(int32_t nCtrlId);
-/* Lays the chart out and draws it (into its window, when it has one). */
+/* Lays the chart out and draws it; the control shows the new picture at once. */
 KVR_API int32_t KVR_CALL KVR_Draw(int32_t nCtrlId);
 /* Removes the chart and frees everything it holds. */
 KVR_API int32_t KVR_CALL KVR_DeleteChart(int32_t nCtrlId);
@@ -569,7 +585,12 @@ KVR_API int32_t KVR_CALL KVR_SetSeriesDataFile(int32_t nCtrlId, int32_t nRegion,
                                                const char* sFile, const char* sLines, const char* sFields,
                                                const char* sSeparator, int32_t nWhich);
 
-/* ---- custom objects (numbers 1..KVR_MAX_OBJECTS; drawn in a later release) */
+/* ---- custom objects: numbers 1..KVR_MAX_OBJECTS, drawn above the regions in
+   the order of their numbers; a number in use is replaced. Coordinates are
+   chart pixels. Transparency 1..254 is the object's opacity (0 and 255:
+   opaque). Texts break lines at CR LF. Images: any file the graphics system
+   reads (Cairo: PNG); width and height 0 take the image's own size; a file
+   that is missing or not an image draws nothing. */
 KVR_API int32_t KVR_CALL KVR_COBox(int32_t nCtrlId, int32_t nNumber, int32_t nLeft, int32_t nTop, int32_t nWidth,
                                    int32_t nHeight, int32_t nStyle, int32_t nBackColor, int32_t nLineColor,
                                    int32_t nTransparency);
@@ -616,8 +637,16 @@ KVR_API int32_t KVR_CALL KVR_Draw2File(int32_t nCtrlId, const char* sFile, int32
    fill the printable page keeping the chart's proportions. */
 KVR_API int32_t KVR_CALL KVR_Draw2Printer(int32_t nCtrlId, void* hPrinterDC, int32_t nLeft, int32_t nTop,
                                           int32_t nWidth, int32_t nHeight, int32_t nReserved);
-/* Writes the library's own description of the chart (a text file). */
+/* Writes the chart as a DataString (what KVR_CreateChartFromFile reads) into
+   the user's own temporary folder, never elsewhere: only the file name of
+   sFile is used ("kelvra.kvr" when it has none). The folder is
+   %TEMP%\Kelvra on Windows, $TMPDIR/kelvra-<uid> (mode 0700) elsewhere. What
+   the chart text cannot hold is left out: regions beyond 5, series beyond 9
+   per region, objects numbered above 30. */
 KVR_API int32_t KVR_CALL KVR_WRITEKVRFILE(int32_t nCtrlId, const char* sFile);
+/* Fills *pInfo with what lies under the point nX, nY of the chart as last
+   drawn (the record of notification 534). */
+KVR_API int32_t KVR_CALL KVR_GETINFO(int32_t nCtrlId, int32_t nX, int32_t nY, tKVR_INFO* pInfo);
 /* The library version, e.g. 1.00. */
 KVR_API double KVR_CALL KVR_GETVERSION(void);
 

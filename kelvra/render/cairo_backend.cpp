@@ -241,6 +241,16 @@ public:
         return {te.x_advance, fe_.ascent + fe_.descent};
     }
 
+    bool ImageSize(const std::string& file, int& width, int& height) override {
+        // Cairo reads PNG only; anything else is not an image here.
+        if (FileExtension(file) != "png") return false;
+        cairo_surface_t* s = cairo_image_surface_create_from_png(file.c_str());
+        bool ok = cairo_surface_status(s) == CAIRO_STATUS_SUCCESS;
+        if (ok) width = cairo_image_surface_get_width(s), height = cairo_image_surface_get_height(s);
+        cairo_surface_destroy(s);
+        return ok;
+    }
+
 private:
     cairo_surface_t* surface_;
     cairo_t* cr_;
@@ -312,5 +322,6 @@ int ExportScene(const Scene& scene, const std::string& path) {
 }
 
 int PrintScene(const Scene&, void*, int, int, int, int) { return KVR_ERR_NOTSUPPORTED; }
+int DrawSceneOnDC(const Scene&, void*) { return KVR_ERR_NOTSUPPORTED; }
 
 }  // namespace kelvra

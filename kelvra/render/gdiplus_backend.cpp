@@ -304,6 +304,14 @@ public:
         return {bounds.Width, f->GetHeight(G::REAL(96))};
     }
 
+    bool ImageSize(const std::string& file, int& width, int& height) override {
+        if (!Started()) return false;
+        std::unique_ptr<G::Bitmap> bmp(G::Bitmap::FromFile(PathW(file).c_str()));
+        if (!bmp || bmp->GetLastStatus() != G::Ok) return false;
+        width = int(bmp->GetWidth()), height = int(bmp->GetHeight());
+        return true;
+    }
+
 private:
     std::unique_ptr<G::Bitmap> bmp_;
     std::unique_ptr<G::Graphics> g_;
@@ -367,6 +375,15 @@ int ExportScene(const Scene& scene, const std::string& path) {
     return bmp.Save(PathW(path).c_str(), &clsid, nullptr) == G::Ok ? KVR_OK : KVR_ERR_FILE;
 }
 
+int DrawSceneOnDC(const Scene& scene, void* hdc) {
+    if (!Started()) return KVR_ERR_NOGRAPHICS;
+    G::Graphics g(static_cast<HDC>(hdc));
+    g.SetPageUnit(G::UnitPixel);
+    GdiplusCanvas canvas(g, Fonts());
+    Replay(scene, canvas);
+    return KVR_OK;
+}
+
 int PrintScene(const Scene& scene, void* hdc, int left, int top, int width, int height) {
     if (!Started()) return KVR_ERR_NOGRAPHICS;
     HDC dc = static_cast<HDC>(hdc);
@@ -376,9 +393,11 @@ int PrintScene(const Scene& scene, void* hdc, int left, int top, int width, int 
     }
     if (width <= 0 || height <= 0 || scene.width <= 0 || scene.height <= 0) return KVR_ERR_EMPTYCHART;
     double scale = std::min(width / scene.width, height / scene.height);
+    // Centred in the space the proportions leave.
+    double x = left + (width - scene.width * scale) / 2, y = top + (height - scene.height * scale) / 2;
     G::Graphics g(dc);
     g.SetPageUnit(G::UnitPixel);
-    g.TranslateTransform(G::REAL(left), G::REAL(top));
+    g.TranslateTransform(G::REAL(x), G::REAL(y));
     g.ScaleTransform(G::REAL(scale), G::REAL(scale));
     GdiplusCanvas canvas(g, Fonts());
     Replay(scene, canvas);

@@ -1,6 +1,5 @@
-// kelvra.dll entry point. The chart control window (a child window class
-// that replays the scene and sends notifications 531 and 534) will live in
-// this folder; for now the DLL exports the chart calls only.
+// kelvra.dll entry point. The chart control's window class lives beside it
+// (chart_window.cpp) and is registered on first use.
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif

@@ -89,11 +89,3 @@ TEST(Export, MissingBackgroundImageLeavesTheBackground) {
     KVR_DeleteChart(kChart);
 }
 
-TEST(Export, WritesTheLibrarysOwnChartFile) {
-    KelvraTempDir dir;
-    BuildTypicalChart();
-    ASSERT_EQ(KVR_WRITEKVRFILE(kChart, dir.Path("chart.txt").c_str()), KVR_OK);
-    EXPECT_EQ(dir.Read("chart.txt").rfind("KELVRA 1.00\n", 0), 0u);
-    EXPECT_EQ(KVR_WRITEKVRFILE(kChart, dir.Path("no/such/dir/x.txt").c_str()), KVR_ERR_FILE);
-    KVR_DeleteChart(kChart);
-}

@@ -1,0 +1,396 @@
+#include "chart_file.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <span>
+
+#include "api_internal.h"
+#include "chart_document.h"
+#include "datastring.h"
+#include "kelvra_sink.h"
+#include "layout.h"
+#include "platform.h"
+#include "preview_builder.h"
+#include "series.h"
+#include "text_rules.h"
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace kelvra {
+
+namespace {
+
+// The preview builder's calls, made on the library itself without taking its
+// lock again. The builder always names the designer's control id; the chart
+// being built is the one asked for.
+class EngineSink final : public kvr::KelvraSink {
+public:
+    explicit EngineSink(int32_t id) : id_(id) {}
+
+    int32_t CreateChartI(void* parent, int32_t, const tKVR_CHART& chart) override {
+        return api::CreateChartI(parent, id_, &chart);
+    }
+    int32_t Reset(int32_t) override { return api::RESET(id_); }
+    int32_t Draw(int32_t) override { return api::Draw(id_); }
+    int32_t SetCtrlBgColor(int32_t, int32_t color) override { return api::SETCTRLBGCOLOR(id_, color); }
+    int32_t AddRegionI(int32_t, const tKVR_REGION& region) override { return api::AddRegionI(id_, &region); }
+    int32_t AddCaptionI(int32_t, int32_t region, const tKVR_CAPTION& caption) override {
+        return api::AddCaptionI(id_, region, &caption);
+    }
+    int32_t AddGridI(int32_t, int32_t region, const tKVR_GRID& grid) override {
+        return api::AddGridI(id_, region, &grid);
+    }
+    int32_t AddDataAxisI(int32_t, int32_t region, const tKVR_DATAAXIS& axis) override {
+        return api::AddDataAxisI(id_, region, &axis);
+    }
+    int32_t AddXAxisI(int32_t, int32_t region, const tKVR_XYAXIS& axis) override {
+        return api::AddXAxisI(id_, region, &axis);
+    }
+    int32_t AddYAxisI(int32_t, int32_t region, const tKVR_XYAXIS& axis) override {
+        return api::AddYAxisI(id_, region, &axis);
+    }
+    int32_t AddLabelAxisI(int32_t, int32_t region, const char* labels, const tKVR_LABELAXIS& axis) override {
+        return api::AddLabelAxisI(id_, region, labels, &axis);
+    }
+    int32_t AddLegendI(int32_t, int32_t region, const char* entries, const tKVR_LEGEND& legend) override {
+        return api::AddLegendI(id_, region, entries, &legend);
+    }
+    int32_t AddBarSeriesI(int32_t, int32_t region, std::span<const double> values,
+                          const tKVR_BARSERIES& series) override {
+        return api::AddBarSeriesI(id_, region, values.data(), Count(values), &series);
+    }
+    int32_t AddLineSeriesI(int32_t, int32_t region, std::span<const double> values, std::span<const int32_t> columns,
+                           const tKVR_LINESERIES& series) override {
+        return api::AddLineSeriesI(id_, region, values.data(), Count(values), columns.data(), Count(columns), &series);
+    }
+    int32_t AddGridlessSeriesI(int32_t, int32_t region, std::span<const double> values,
+                               std::span<const int32_t> colors, const tKVR_GRIDLESSSERIES& series) override {
+        return api::AddGridlessSeriesI(id_, region, values.data(), Count(values), colors.data(), Count(colors),
+                                       &series);
+    }
+    int32_t AddXYSeriesI(int32_t, int32_t region, std::span<const double> x, std::span<const double> y,
+                         const tKVR_XYSERIES& series) override {
+        return api::AddXYSeriesI(id_, region, x.data(), Count(x), y.data(), Count(y), &series);
+    }
+    int32_t AddVolumeBarSeries(int32_t, int32_t region, std::span<const double> values,
+                               std::span<const int32_t> columns, int32_t color, int32_t whichAxis) override {
+        return api::AddVolumeBarSeries(id_, region, values.data(), Count(values), columns.data(), Count(columns),
+                                       color, whichAxis);
+    }
+    int32_t AddHighLowSeries(int32_t, int32_t region, std::span<const double> values,
+                             std::span<const int32_t> columns, int32_t style, int32_t whichAxis, int32_t reserved1,
+                             int32_t reserved2) override {
+        return api::AddHighLowSeries(id_, region, values.data(), Count(values), columns.data(), Count(columns), style,
+                                     whichAxis, reserved1, reserved2);
+    }
+    int32_t SetSeriesDataFile(int32_t, int32_t region, int32_t series, const char* file, const char* lines,
+                              const char* fields, const char* separator, int32_t which) override {
+        return api::SetSeriesDataFile(id_, region, series, file, lines, fields, separator, which);
+    }
+    int32_t COBox(int32_t, int32_t number, int32_t left, int32_t top, int32_t width, int32_t height, int32_t style,
+                  int32_t backColor, int32_t lineColor, int32_t transparency) override {
+        return api::COBox(id_, number, left, top, width, height, style, backColor, lineColor, transparency);
+    }
+    int32_t COCircle(int32_t, int32_t number, int32_t centerX, int32_t centerY, int32_t width, int32_t style,
+                     int32_t backColor, int32_t lineColor, int32_t transparency) override {
+        return api::COCircle(id_, number, centerX, centerY, width, style, backColor, lineColor, transparency);
+    }
+    int32_t COLine(int32_t, int32_t number, std::span<const int32_t> x, std::span<const int32_t> y, int32_t style,
+                   int32_t lineColor, int32_t lineType, int32_t penSize, int32_t startCap, int32_t endCap) override {
+        return api::COLine(id_, number, x.data(), y.data(), Count(x, y), style, lineColor, lineType, penSize,
+                           startCap, endCap);
+    }
+    int32_t COText(int32_t, int32_t number, const char* text, int32_t left, int32_t top, int32_t width,
+                   int32_t height, int32_t style, int32_t backColor, int32_t lineColor, int32_t transparency,
+                   int32_t lineAlign, int32_t textColor, const char* properties) override {
+        return api::COText(id_, number, text, left, top, width, height, style, backColor, lineColor, transparency,
+                           lineAlign, textColor, properties);
+    }
+    int32_t COImage(int32_t, int32_t number, const char* file, int32_t left, int32_t top, int32_t width,
+                    int32_t height) override {
+        return api::COImage(id_, number, file, left, top, width, height);
+    }
+    int32_t COPolygon(int32_t, int32_t number, std::span<const int32_t> x, std::span<const int32_t> y,
+                      int32_t backColor, int32_t lineColor, int32_t lineType, int32_t transparency) override {
+        return api::COPolygon(id_, number, x.data(), y.data(), Count(x, y), backColor, lineColor, lineType,
+                              transparency);
+    }
+    int32_t COSymbol(int32_t, int32_t number, int32_t centerX, int32_t centerY, int32_t style,
+                     int32_t color) override {
+        return api::COSymbol(id_, number, centerX, centerY, style, color);
+    }
+    int32_t SetHelpingGrid(int32_t, int32_t size, int32_t color) override {
+        return api::SetHelpingGrid(id_, size, color);
+    }
+    std::vector<double> Split2Double(const char* text) override {
+        KVR_DOUBLEARRAY a{};
+        int32_t n = api::SPLIT2DOUBLE(text, &a);
+        std::vector<double> out(a.pData, a.pData + std::max(n, 0));
+        std::free(a.pData);
+        return out;
+    }
+    std::vector<int32_t> Split2Long(const char* text) override {
+        KVR_LONGARRAY a{};
+        int32_t n = api::SPLIT2LONG(text, &a);
+        std::vector<int32_t> out(a.pData, a.pData + std::max(n, 0));
+        std::free(a.pData);
+        return out;
+    }
+
+private:
+    // The library takes a null list with count 0 as empty.
+    template <typename T>
+    static int32_t Count(std::span<const T> v) {
+        return int32_t(std::min<size_t>(v.size(), size_t(INT32_MAX)));
+    }
+    static int32_t Count(std::span<const int32_t> x, std::span<const int32_t> y) {
+        return int32_t(std::min({x.size(), y.size(), size_t(INT32_MAX)}));
+    }
+
+    int32_t id_;
+};
+
+// The builder's message box ("GDIplus.dll not found") belongs to the designer;
+// the library reports the result code instead.
+class SilentMessages : public kvr::MessageBoxes {
+public:
+    int Show(void*, std::string_view, std::string_view, unsigned) override { return 1; }
+};
+
+bool LooksLikeDataString(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    if (text.size() < i + 6) return false;
+    for (size_t k = i; k < i + 5; ++k)
+        if (!std::isdigit(static_cast<unsigned char>(text[k]))) return false;
+    return text.find('|') != std::string::npos;
+}
+
+std::string Joined(const std::vector<std::string>& items, const char* sep) {
+    std::string out;
+    for (size_t i = 0; i < items.size(); ++i) out += (i ? sep : "") + items[i];
+    return out;
+}
+
+template <typename T>
+std::string ValueList(const std::vector<T>& v) {
+    std::string out;
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (i) out += '*';
+        // A missing value has no number of its own; 0 keeps the positions.
+        double x = double(v[i]);
+        out += kvr::NumberText(std::isfinite(x) ? x : 0.0);
+        if (out.size() > 10000) break;
+    }
+    return out;
+}
+
+template <typename Group>
+void PutAxis(Group& g, const AxisDef& a) {
+    g.nAlignment = a.align;
+    g.nMinValue = a.min, g.nMaxValue = a.max;
+    g.nTickCount = a.tickCount, g.nFontsize = a.fontSize;
+    g.nTextColor = a.textColor, g.nLineColor = a.lineColor, g.nLineStyle = a.lineStyle;
+    g.nDecimalDigits = a.decimals, g.nLabelAlignment = a.labelAlign;
+    g.sUnit.Set(a.unit);
+    g.sText.Set(a.title);
+    g.sLabels.Set(Joined(a.labels, "\r\n"));
+}
+
+int SeriesKindOf(const SeriesDef& s) {
+    switch (s.kind) {
+    case SeriesKind::Bar: return 11;
+    case SeriesKind::Line: return 15;
+    case SeriesKind::HighLow: return 16;
+    case SeriesKind::Volume: return 17;
+    case SeriesKind::XY: return 21;
+    default: return 1;
+    }
+}
+
+void PutSeries(kvr::SeriesRecord& r, const RegionDef& region, const SeriesDef& s) {
+    r.nUsed = 1;
+    r.nSeriesKind = SeriesKindOf(s);
+    r.nType = s.type, r.nStyle = s.style, r.nLineStyle = s.lineStyle;
+    r.nIsLucent = s.lucent, r.nIsHorizontal = s.horizontal, r.nSecondAxis = s.axis == 2;
+    r.nValueLabelOn = s.valueLabels, r.nPointsPerColumn = s.pointsPerColumn, r.nSeriesSymbol = s.symbol;
+    r.nPieAlignment = s.pieAlign, r.nExplodemode = s.explode, r.nHatchMode = s.hatch, r.nStartAngle = s.startAngle;
+    r.nColor = s.color;
+    if (s.kind == SeriesKind::Bar && s.color == -2) r.nMultiColor = 1, r.nColor = 0;
+    r.nDataSource = 1, r.nDataCount = int32_t(s.values.size());
+    r.sValues.Set(ValueList(s.values));
+    if (s.kind == SeriesKind::XY) {
+        r.nDataSource2 = 1, r.nDataCount2 = int32_t(s.values2.size());
+        r.sValues2.Set(ValueList(s.values2));
+        r.nXYAxisPair = xy::Pair(region, s) + 1;
+    }
+    r.sColors.Set(ValueList(s.colors));
+    r.nUnequalColumns = s.columns.empty() ? 1 : 2;
+    r.sPointsPerColumn.Set(ValueList(s.columns));
+}
+
+void PutObject(kvr::CustomObjectRecord& r, int number, const CustomObject& o) {
+    r.nNumber = number, r.nType = o.type, r.nStyle = o.style, r.nLineType = o.lineType;
+    r.nLeft = o.left, r.nTop = o.top, r.nWidth = o.width, r.nHeight = o.height;
+    r.nLineColor = o.lineColor, r.nBackColor = o.backColor, r.nTransparency = o.transparency;
+    r.nLineAlign = o.lineAlign, r.nTextColor = o.textColor;
+    r.nPenSize = o.penSize, r.nStartCap = o.startCap, r.nEndCap = o.endCap;
+    if (o.type == 1) {
+        TextObjectProps p = ParseTextObjectProps(o.properties);
+        r.nFontSize = p.size, r.nBold = p.bold;
+        r.nTextAlign = p.align == HAlign::Left ? 1 : p.align == HAlign::Right ? 2 : 0;
+    }
+    size_t n = std::min(o.xs.size(), o.ys.size());
+    r.nPointCount = int32_t(n);
+    r.pXPoints.assign(o.xs.begin(), o.xs.begin() + std::ptrdiff_t(n));
+    r.pYPoints.assign(o.ys.begin(), o.ys.begin() + std::ptrdiff_t(n));
+    if (!o.text.empty()) {
+        r.pText.assign(o.text.begin(), o.text.end());
+        r.pText.push_back('\0');
+    }
+}
+
+}  // namespace
+
+int32_t CreateChartFromText(void* parent, int32_t id, int32_t left, int32_t top, const std::string& text) {
+    auto doc = std::make_unique<kvr::ChartDocument>();
+    kvr::ZeroControlAndRegions(*doc);
+    kvr::ClearObjects(*doc, 0);
+    kvr::ApplyDefaults(*doc);
+    if (LooksLikeDataString(text)) {
+        if (!kvr::ReadDataStringText(*doc, text)) return KVR_ERR_FORMAT;
+    } else {
+        std::error_code ec;
+        if (text.empty() || !std::filesystem::is_regular_file(text, ec)) return KVR_ERR_FILE;
+        if (!kvr::ReadDataString(*doc, text)) return KVR_ERR_FORMAT;
+    }
+    SilentMessages silent;
+    kvr::ScopedMessages quiet(silent);
+    EngineSink sink(id);
+    kvr::FixedLayout place({top, left}, parent);
+    kvr::PreviewContext ctx{*doc, sink, place};
+    int32_t rc = kvr::BuildPreview(ctx, true);
+    return rc < 0 ? rc : KVR_OK;
+}
+
+std::string ChartDataString(const ChartDef& chart) {
+    auto doc = std::make_unique<kvr::ChartDocument>();
+    kvr::ZeroControlAndRegions(*doc);
+    kvr::ClearObjects(*doc, 0);
+    kvr::ApplyDefaults(*doc);
+    kvr::ControlProps& c = doc->control;
+    c.nWidth = chart.width, c.nHeight = chart.height;
+    c.nBackColor = chart.backColor, c.nCtrlStyle = chart.ctrlStyle;
+    c.sBgImage.Set(chart.bgImage), c.sFontName.Set(chart.fontName);
+    c.nToolTipWidth = chart.toolTipWidth, c.nBitmapBKColor = chart.bitmapBackColor;
+    c.nHelpingGridSize = chart.helpingGridSize, c.nHelpingGridColor = chart.helpingGridColor;
+    int regions = int(std::min<size_t>(chart.regions.size(), kvr::kRegionCount));
+    c.nRegionCount = regions;
+    for (int n = 1; n <= regions; ++n) {
+        const RegionDef& d = chart.regions[size_t(n - 1)];
+        kvr::RegionRecord& r = doc->Region(n);
+        r.nUsed = 1, r.nShowBorder = d.border;
+        r.nLeft = d.left, r.nTop = d.top, r.nWidth = d.width, r.nHeight = d.height;
+        r.sFooter.Set(d.footer);
+        if (d.caption.present) {
+            r.caption.nBackColor = d.caption.backColor, r.caption.nTextColor = d.caption.textColor;
+            r.caption.nFontSize = d.caption.fontSize, r.caption.nIsBold = d.caption.bold;
+            r.caption.sText.Set(d.caption.text);
+        }
+        bool xyAxes = !d.xAxes.empty() || !d.yAxes.empty();
+        r.nAxisKind = xyAxes ? 2 : !d.dataAxes.empty() || d.labelAxis.present || d.grid.present ? 1 : 0;
+        const GridDef& g = d.grid;
+        r.grid.nGridBackColor = g.backColor, r.grid.nAsGradient = g.gradient, r.grid.nBicolor = g.bicolor;
+        r.grid.nLeft = g.left, r.grid.nTop = g.top, r.grid.nWidth = g.width, r.grid.nHeight = g.height;
+        if (!d.dataAxes.empty()) {
+            r.nDataAxisOn = 1;
+            PutAxis(r.dataAxis, d.dataAxes[0]);
+        }
+        if (d.dataAxes.size() > 1) {
+            const AxisDef& a = d.dataAxes[1];
+            r.nDataAxis2On = 1;
+            r.dataAxis2.nMinValue = a.min, r.dataAxis2.nMaxValue = a.max, r.dataAxis2.nDecimalDigits = a.decimals;
+            r.dataAxis2.nAlignment = a.align;
+            r.dataAxis2.sUnit.Set(a.unit), r.dataAxis2.sText.Set(a.title);
+        }
+        const LabelAxisDef& la = d.labelAxis;
+        if (la.present) {
+            r.nLabelAxisOn = 1;
+            r.labelAxis.nCount = la.count, r.labelAxis.nTickCount = la.tickCount, r.labelAxis.nAlignment = la.align;
+            r.labelAxis.nFontsize = la.fontSize, r.labelAxis.nTextColor = la.textColor;
+            r.labelAxis.nTextAlignment = la.textAlign, r.labelAxis.nLineColor = la.lineColor;
+            r.labelAxis.nLineStyle = la.lineStyle;
+            r.labelAxis.sLabels.Set(Joined(la.labels, "\r\n"));
+            r.labelAxis.sText.Set(la.title);
+        }
+        if (d.xAxes.size() > 0) PutAxis(r.xAxis1, d.xAxes[0]);
+        if (d.yAxes.size() > 0) PutAxis(r.yAxis1, d.yAxes[0]);
+        if (d.xAxes.size() > 1) PutAxis(r.xAxis2, d.xAxes[1]);
+        if (d.yAxes.size() > 1) PutAxis(r.yAxis2, d.yAxes[1]);
+        const LegendDef& lg = d.legend;
+        r.legend.nLegendAlign = lg.present ? lg.align : -1;
+        r.legend.nLegendBackColor = lg.backColor, r.legend.nLegendStyle = lg.style;
+        r.legend.nLegendTextColor = lg.textColor, r.legend.nLegendFontSize = lg.fontSize;
+        r.legend.nLegendIsBold = lg.bold;
+        r.legend.sLegendText.Set(Joined(lg.entries, "\r\n"));
+        int count = int(std::min<size_t>(d.series.size(), kvr::kSeriesPerRegion));
+        r.nSeriesCount = count;
+        for (int j = 1; j <= count; ++j) PutSeries(r.Series(j), d, d.series[size_t(j - 1)]);
+    }
+    int objects = 0;
+    for (const auto& [number, o] : chart.objects) {
+        if (number > kvr::kObjectCount) break;
+        PutObject(doc->Object(number), number, o);
+        ++objects;
+    }
+    doc->nObjectCount = objects;
+    return kvr::WriteDataString(*doc, "");
+}
+
+std::string ChartFileFolder() {
+    std::error_code ec;
+#ifdef _WIN32
+    // GetTempPath is the user's own temporary folder.
+    wchar_t buf[MAX_PATH + 1];
+    DWORD n = GetTempPathW(MAX_PATH + 1, buf);
+    if (n == 0 || n > MAX_PATH) return {};
+    std::filesystem::path dir = std::filesystem::path(std::wstring(buf, n)) / L"Kelvra";
+    std::filesystem::create_directories(dir, ec);
+    if (!std::filesystem::is_directory(dir, ec)) return {};
+    return dir.string();
+#else
+    // A folder of the user's own inside the shared one: made private, and
+    // refused when someone else made it first.
+    std::filesystem::path dir = std::filesystem::temp_directory_path(ec) / ("kelvra-" + std::to_string(getuid()));
+    if (ec) return {};
+    mkdir(dir.c_str(), 0700);
+    struct stat st {};
+    if (lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid() || (st.st_mode & 077) != 0)
+        return {};
+    return dir.string();
+#endif
+}
+
+std::string ChartFilePath(const std::string& name) {
+    std::string folder = ChartFileFolder();
+    if (folder.empty()) return {};
+    std::string base = name;
+    size_t slash = base.find_last_of("/\\:");
+    if (slash != std::string::npos) base = base.substr(slash + 1);
+    while (!base.empty() && (base.front() == '.' || base.front() == ' ')) base.erase(base.begin());
+    if (base.empty()) base = "kelvra.kvr";
+    return (std::filesystem::path(folder) / base).string();
+}
+
+}  // namespace kelvra

@@ -1,0 +1,31 @@
+// Charts as DataStrings, the chart-definition text of the designer's chart
+// files: read through the designer's document model and preview builder,
+// written from the library's own chart.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "chart.h"
+
+namespace kelvra {
+
+// Builds chart `id` from a DataString or from the name of a chart file
+// holding one, as the designer's preview would, with its top-left corner at
+// left, top of the parent (0: off-screen). Called with the library's lock held.
+int32_t CreateChartFromText(void* parent, int32_t id, int32_t left, int32_t top, const std::string& text);
+
+// The chart as a DataString. What the document cannot hold is left out:
+// regions beyond 5, series beyond 9 per region, objects numbered above 30,
+// value lists beyond the document's text sizes. Series read from data files
+// are written with their values.
+std::string ChartDataString(const ChartDef& chart);
+
+// The per-user folder the library writes its chart files to, created on
+// demand; empty when there is none.
+std::string ChartFileFolder();
+// Where KVR_WRITEKVRFILE puts a file of the given name: the name without any
+// folder, in ChartFileFolder(); "kelvra.kvr" when no name is left.
+std::string ChartFilePath(const std::string& name);
+
+}  // namespace kelvra

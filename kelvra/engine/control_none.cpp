@@ -1,0 +1,12 @@
+// Builds without windows: charts are off-screen only.
+#include "control.h"
+
+namespace kelvra {
+
+void* CreateControlWindow(void*, int, const ChartDef&) { return nullptr; }
+void PlaceControlWindow(void*, const ChartDef&) {}
+void DestroyControlWindow(void*) {}
+void RepaintControlWindow(void*) {}
+void SetControlTooltipWidth(void*, int) {}
+
+}  // namespace kelvra
