@@ -19,11 +19,9 @@ std::string ErrorNumberText(int32_t code) { return (code < 0 ? "" : " ") + std::
 }  // namespace
 
 void LoadChartFile(ChartDocument& doc, const std::string& fileName) {
-    ZeroControlAndRegions(doc);
-    ClearObjects(doc, 0);
-    ApplyDefaults(doc);
-    ReadDataString(doc, fileName);
-    doc.sFileName = fileName;
+    std::string bytes;
+    ReadWholeFile(fileName, bytes);  // an unreadable file opens as the reset chart
+    LoadChartText(doc, bytes, fileName);
 }
 
 std::string DataStringForClipboard(ChartDocument& doc, bool formatted) {

@@ -77,16 +77,11 @@ int CmdRender(int argc, char** argv) {
         std::fprintf(stderr, "kvr: cannot read chart file '%s'\n", chartFile.c_str());
         return 1;
     }
-    // As the designer opens a chart: zero-fill, clear objects, defaults, read.
     auto doc = std::make_unique<kvr::ChartDocument>();
-    kvr::ZeroControlAndRegions(*doc);
-    kvr::ClearObjects(*doc, 0);
-    kvr::ApplyDefaults(*doc);
-    if (!kvr::ReadDataStringText(*doc, bytes)) {
+    if (!kvr::LoadChartText(*doc, bytes, chartFile)) {
         std::fprintf(stderr, "kvr: '%s' holds no chart\n", chartFile.c_str());
         return 1;
     }
-    doc->sFileName = chartFile;
 
     StderrMessages messages;
     kvr::ScopedMessages quiet(messages);

@@ -143,13 +143,8 @@ int CmdSource(int argc, char** argv) {
         std::fprintf(stderr, "kvr: cannot read chart file '%s'\n", file.c_str());
         return 1;
     }
-    // As the designer opens a chart: zero-fill, clear objects, defaults, read.
     auto doc = std::make_unique<kvr::ChartDocument>();
-    kvr::ZeroControlAndRegions(*doc);
-    kvr::ClearObjects(*doc, 0);
-    kvr::ApplyDefaults(*doc);
-    kvr::ReadDataStringText(*doc, bytes);
-    doc->sFileName = file;
+    kvr::LoadChartText(*doc, bytes, file);
 
     std::string text;
     if (kvr::IsDllSystem(code)) {

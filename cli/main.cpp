@@ -59,13 +59,8 @@ int CmdDataString(const std::string& file) {
         std::fprintf(stderr, "kvr: cannot read chart file '%s'\n", file.c_str());
         return 1;
     }
-    // As the designer opens a chart: zero-fill, clear objects, defaults, read.
     auto doc = std::make_unique<kvr::ChartDocument>();
-    kvr::ZeroControlAndRegions(*doc);
-    kvr::ClearObjects(*doc, 0);
-    kvr::ApplyDefaults(*doc);
-    kvr::ReadDataStringText(*doc, bytes);
-    doc->sFileName = file;
+    kvr::LoadChartText(*doc, bytes, file);
     // As it saves: unused series are cleared, then the text is written.
     kvr::PurgeUnusedSeries(*doc);
     PrintBytes(kvr::WriteDataString(*doc, ""));

@@ -41,20 +41,6 @@ std::string FieldTextKeepLeading(std::string_view stored) {
     return std::string(s.substr(0, e + 1));
 }
 
-std::string ReplaceCrLf(std::string_view text, std::string_view with) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            out.append(with);
-            ++i;
-        } else {
-            out.push_back(text[i]);
-        }
-    }
-    return out;
-}
-
 std::string LinesToStars(std::string_view text) { return ReplaceCrLf(text, "*"); }
 
 }  // namespace kvr

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "text_rules.h"
+
 namespace kvr {
 
 // A number as the generated programs write it: the DataString's number form (no leading
@@ -27,7 +29,5 @@ std::string FieldTextKeepLeading(std::string_view stored);
 std::string_view FieldTextAsStored(std::string_view stored);
 // Every CR LF pair replaced by "*": a multi-line text as a list.
 std::string LinesToStars(std::string_view text);
-// Replaces every CR LF pair by `with`.
-std::string ReplaceCrLf(std::string_view text, std::string_view with);
 
 }  // namespace kvr

@@ -23,4 +23,8 @@ bool ReadDataString(ChartDocument& doc, const std::string& fileName);
 // The same for a DataString already in memory.
 bool ReadDataStringText(ChartDocument& doc, std::string_view text);
 
+// Opens a chart as the designer's Open does: the open state, the text read into it, and
+// the file's name taken (also when the text held no chart; the result is then false).
+bool LoadChartText(ChartDocument& doc, std::string_view text, const std::string& fileName);
+
 }  // namespace kvr

@@ -295,6 +295,13 @@ bool ReadDataStringText(ChartDocument& doc, std::string_view text) {
     return true;
 }
 
+bool LoadChartText(ChartDocument& doc, std::string_view text, const std::string& fileName) {
+    PrepareForOpen(doc);
+    bool read = ReadDataStringText(doc, text);
+    doc.sFileName = fileName;
+    return read;
+}
+
 bool ReadDataString(ChartDocument& doc, const std::string& fileName) {
     std::string bytes;
     if (!ReadWholeFile(fileName, bytes)) return false;

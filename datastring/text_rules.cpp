@@ -17,21 +17,6 @@ std::string_view TrimBlanks(std::string_view s) {
     return s.substr(b, e - b + 1);
 }
 
-// Replaces every CR LF pair of text by `with` (a string of at most one character).
-std::string ReplaceCrLf(std::string_view text, std::string_view with) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            out.append(with);
-            ++i;
-        } else {
-            out.push_back(text[i]);
-        }
-    }
-    return out;
-}
-
 int DigitValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'z') return c - 'a' + 10;
@@ -118,6 +103,20 @@ std::string NumberText(double value) {
     out.push_back('E');
     out.push_back(exponent < 0 ? '-' : '+');
     out += std::to_string(exponent < 0 ? -exponent : exponent);
+    return out;
+}
+
+std::string ReplaceCrLf(std::string_view text, std::string_view with) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            out.append(with);
+            ++i;
+        } else {
+            out.push_back(text[i]);
+        }
+    }
     return out;
 }
 

@@ -24,6 +24,8 @@ std::string ListText(std::string_view text);
 std::string JoinedLinesText(std::string_view text);
 // "*"-separated value list: no blanks or NULs, CR LF and ";" become "*", no trailing "*".
 std::string NormalizeValueList(std::string_view text);
+// Replaces every CR LF pair by `with`.
+std::string ReplaceCrLf(std::string_view text, std::string_view with);
 // Replaces every "*" by CR LF (a stored list shown as lines).
 std::string StarsToLines(std::string_view text);
 

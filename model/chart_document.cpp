@@ -48,6 +48,12 @@ void ZeroControlAndRegions(ChartDocument& doc) {
     for (RegionRecord& r : doc.regionSlots) ZeroFill(r);
 }
 
+void PrepareForOpen(ChartDocument& doc) {
+    ZeroControlAndRegions(doc);
+    ClearObjects(doc, 0);
+    ApplyDefaults(doc);
+}
+
 void ResetDocument(ChartDocument& doc) {
     ZeroControlAndRegions(doc);
     ApplyDefaults(doc);

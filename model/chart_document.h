@@ -256,6 +256,8 @@ void ApplyDefaults(ChartDocument& doc);
 void ResetRegion(ChartDocument& doc, int region);
 // Zero-fills control properties and every region with its series (objects untouched).
 void ZeroControlAndRegions(ChartDocument& doc);
+// The state a chart is opened into: zero-filled, no objects, the defaults.
+void PrepareForOpen(ChartDocument& doc);
 void ClearSeries(ChartDocument& doc, int region, int series);
 // n < 1 clears every slot and the object counters; 1..30 clears that slot only.
 void ClearObjects(ChartDocument& doc, int n);

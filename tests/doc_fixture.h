@@ -18,9 +18,7 @@ inline std::unique_ptr<kvr::ChartDocument> NewChart() {
 // The state Open starts from before the file is read.
 inline std::unique_ptr<kvr::ChartDocument> OpenState() {
     auto doc = std::make_unique<kvr::ChartDocument>();
-    kvr::ZeroControlAndRegions(*doc);
-    kvr::ClearObjects(*doc, 0);
-    kvr::ApplyDefaults(*doc);
+    kvr::PrepareForOpen(*doc);
     return doc;
 }
 

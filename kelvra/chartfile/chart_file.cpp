@@ -265,9 +265,7 @@ void PutObject(kvr::CustomObjectRecord& r, int number, const CustomObject& o) {
 
 int32_t CreateChartFromText(void* parent, int32_t id, int32_t left, int32_t top, const std::string& text) {
     auto doc = std::make_unique<kvr::ChartDocument>();
-    kvr::ZeroControlAndRegions(*doc);
-    kvr::ClearObjects(*doc, 0);
-    kvr::ApplyDefaults(*doc);
+    kvr::PrepareForOpen(*doc);
     if (LooksLikeDataString(text)) {
         if (!kvr::ReadDataStringText(*doc, text)) return KVR_ERR_FORMAT;
     } else {
@@ -286,9 +284,7 @@ int32_t CreateChartFromText(void* parent, int32_t id, int32_t left, int32_t top,
 
 std::string ChartDataString(const ChartDef& chart) {
     auto doc = std::make_unique<kvr::ChartDocument>();
-    kvr::ZeroControlAndRegions(*doc);
-    kvr::ClearObjects(*doc, 0);
-    kvr::ApplyDefaults(*doc);
+    kvr::PrepareForOpen(*doc);
     kvr::ControlProps& c = doc->control;
     c.nWidth = chart.width, c.nHeight = chart.height;
     c.nBackColor = chart.backColor, c.nCtrlStyle = chart.ctrlStyle;
