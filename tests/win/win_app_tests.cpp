@@ -424,7 +424,11 @@ TEST_F(DesignerTest, SaveAsBitmapProposesTheChartNameAndWritesThePicture) {
     const std::string shown = proposed;
     EXPECT_TRUE(shown == files.Path("sales") || shown == "sales") << shown;
     d.AnswerFileDialog("Save chart as bitmap", files.Path("sales.png"));
-    ASSERT_TRUE(WaitFor([&] { return files.Read("sales.png").substr(1, 3) == "PNG"; })) << files.Read("sales.png");
+    // The file may exist and still be empty while the library writes it.
+    ASSERT_TRUE(WaitFor([&] {
+        const std::string bytes = files.Read("sales.png");
+        return bytes.size() > 4 && bytes.compare(1, 3, "PNG") == 0;
+    })) << files.Read("sales.png").size();
     EXPECT_EQ(d.Close(), 0);
 }
 
