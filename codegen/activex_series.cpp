@@ -88,21 +88,17 @@ void ActiveXWriter::BarSeries(const SeriesRecord& s, int n) {
     const std::string color = s.nMultiColor != 0 ? "Transparent" : Color(s.nColor);
     Method(3, "AddBarSeries");
     With(3, member);
-    if (Extended()) {
-        Prop(4, "SeriesType", Enum(kEnumSeriesType, s.nType));
-        Prop(4, "SeriesStyle", Enum(kEnumSeriesStyle, s.nStyle));
-        Prop(4, "Lucent", TF(s.nIsLucent));
-        Prop(4, "Color", color);
-        Prop(4, "Horizontal", TF(s.nIsHorizontal));
-        Prop(4, "WhichDataAxis", WhichAxis(s));
-        Prop(4, "ValueLabelOn", Enum(kEnumValueLabels, s.nValueLabelOn));
-        Prop(4, "PointsPerColumn", Fmt(s.nPointsPerColumn));
-        Prop(4, "HatchMode", Enum(kEnumHatchMode, s.nHatchMode));
-    } else {
-        Props(4, {Enum(kEnumSeriesType, s.nType), Enum(kEnumSeriesStyle, s.nStyle), TF(s.nIsLucent), color,
-                  TF(s.nIsHorizontal), WhichAxis(s), Enum(kEnumValueLabels, s.nValueLabelOn), Fmt(s.nPointsPerColumn),
-                  Enum(kEnumHatchMode, s.nHatchMode)});
-    }
+    Fields(4, {
+        {"SeriesType", Enum(kEnumSeriesType, s.nType)},
+        {"SeriesStyle", Enum(kEnumSeriesStyle, s.nStyle)},
+        {"Lucent", TF(s.nIsLucent)},
+        {"Color", color},
+        {"Horizontal", TF(s.nIsHorizontal)},
+        {"WhichDataAxis", WhichAxis(s)},
+        {"ValueLabelOn", Enum(kEnumValueLabels, s.nValueLabelOn)},
+        {"PointsPerColumn", Fmt(s.nPointsPerColumn)},
+        {"HatchMode", Enum(kEnumHatchMode, s.nHatchMode)},
+    });
     DataPart(s, "SetDataFile ");
     EndWith(3, member);
 }
@@ -176,18 +172,15 @@ void ActiveXWriter::GridlessSeries(const SeriesRecord& s) {
     }
     Method(3, "AddGridlessSeries");
     With(3, "GridLessSeries");
-    if (Extended()) {
-        Prop(4, "SeriesStyle", Enum(kEnumSeriesStyle, s.nStyle));
-        Prop(4, "Alignment", Enum(kEnumPieAlignment, s.nPieAlignment));
-        Prop(4, "Explodemode", explode);
-        Prop(4, "Lucent", TF(s.nIsLucent));
-        Prop(4, "ValueLabelOn", Enum(kEnumValueLabels, s.nValueLabelOn));
-        Prop(4, "HatchMode", Enum(kEnumHatchMode, s.nHatchMode));
-        Prop(4, "StartAngle", Fmt(s.nStartAngle));
-    } else {
-        Props(4, {Enum(kEnumSeriesStyle, s.nStyle), Enum(kEnumPieAlignment, s.nPieAlignment), explode, TF(s.nIsLucent),
-                  Enum(kEnumValueLabels, s.nValueLabelOn), Enum(kEnumHatchMode, s.nHatchMode), Fmt(s.nStartAngle)});
-    }
+    Fields(4, {
+        {"SeriesStyle", Enum(kEnumSeriesStyle, s.nStyle)},
+        {"Alignment", Enum(kEnumPieAlignment, s.nPieAlignment)},
+        {"Explodemode", explode},
+        {"Lucent", TF(s.nIsLucent)},
+        {"ValueLabelOn", Enum(kEnumValueLabels, s.nValueLabelOn)},
+        {"HatchMode", Enum(kEnumHatchMode, s.nHatchMode)},
+        {"StartAngle", Fmt(s.nStartAngle)},
+    });
     // Every slice colour, the default ones too.
     Comment(4, "****** Set color values ******");
     const std::string colors = s.sColors.Value();
@@ -299,56 +292,49 @@ void ActiveXWriter::CustomObject(const CustomObjectRecord& o, int k) {
             const std::string lineAlign = Enum(kEnumTextLineAlignment, o.nLineAlign);
             const std::string textColor = Color(o.nTextColor);
             const std::string textAlign = Enum(kEnumTextAlignment, o.nTextAlign);
-            if (Extended()) {
-                Prop(3, "Text", text);
-                Prop(3, "Left", left);
-                Prop(3, "Top", top);
-                Prop(3, "Width", width);
-                Prop(3, "Height", height);
-                Prop(3, "Style", style);
-                Prop(3, "BGColor", back);
-                Prop(3, "LineColor", line);
-                Prop(3, "Transparency", transparency);
-                Prop(3, "LineAlignment", lineAlign);
-                Prop(3, "TextColor", textColor);
-                Prop(3, "TextAlignment", textAlign);
-                Prop(3, "FontBold", TF(o.nBold));
-                Prop(3, "FontSize", Fmt(o.nFontSize));
-            } else {
-                Props(3, {text, left, top, width, height, style, back, line, transparency, lineAlign, textColor,
-                          textAlign, TF(o.nBold), Fmt(o.nFontSize)});
-            }
+            Fields(3, {
+                {"Text", text},
+                {"Left", left},
+                {"Top", top},
+                {"Width", width},
+                {"Height", height},
+                {"Style", style},
+                {"BGColor", back},
+                {"LineColor", line},
+                {"Transparency", transparency},
+                {"LineAlignment", lineAlign},
+                {"TextColor", textColor},
+                {"TextAlignment", textAlign},
+                {"FontBold", TF(o.nBold)},
+                {"FontSize", Fmt(o.nFontSize)},
+            });
             break;
         }
         case 2: {  // box
             const std::string style = Enum(kEnumBoxStyle, o.nStyle);
-            if (Extended()) {
-                Prop(3, "Left", left);
-                Prop(3, "Top", top);
-                Prop(3, "Width", width);
-                Prop(3, "Height", height);
-                Prop(3, "Style", style);
-                Prop(3, "BGColor", back);
-                Prop(3, "LineColor", line);
-                Prop(3, "Transparency", transparency);
-            } else {
-                Props(3, {left, top, width, height, style, back, line, transparency});
-            }
+            Fields(3, {
+                {"Left", left},
+                {"Top", top},
+                {"Width", width},
+                {"Height", height},
+                {"Style", style},
+                {"BGColor", back},
+                {"LineColor", line},
+                {"Transparency", transparency},
+            });
             break;
         }
         case 3: {  // circle, around its centre
             const std::string style = Enum(kEnumCircleStyle, o.nStyle);
-            if (Extended()) {
-                Prop(3, "XCenter", left);
-                Prop(3, "YCenter", top);
-                Prop(3, "Width", width);
-                Prop(3, "Style", style);
-                Prop(3, "BGColor", back);
-                Prop(3, "LineColor", line);
-                Prop(3, "Transparency", transparency);
-            } else {
-                Props(3, {left, top, width, style, back, line, transparency});
-            }
+            Fields(3, {
+                {"XCenter", left},
+                {"YCenter", top},
+                {"Width", width},
+                {"Style", style},
+                {"BGColor", back},
+                {"LineColor", line},
+                {"Transparency", transparency},
+            });
             break;
         }
         case 4: {  // line: two points as its ends, any other number as point lists
@@ -387,15 +373,13 @@ void ActiveXWriter::CustomObject(const CustomObjectRecord& o, int k) {
         }
         case 5: {  // image: the path as stored
             const std::string path = Split(o.Text(), Column(3, 11));
-            if (Extended()) {
-                Prop(3, "ImagePath", path);
-                Prop(3, "Left", left);
-                Prop(3, "Top", top);
-                Prop(3, "Width", width);
-                Prop(3, "Height", height);
-            } else {
-                Props(3, {path, left, top, width, height});
-            }
+            Fields(3, {
+                {"ImagePath", path},
+                {"Left", left},
+                {"Top", top},
+                {"Width", width},
+                {"Height", height},
+            });
             break;
         }
         case 6: {  // symbol, around its centre
@@ -411,14 +395,12 @@ void ActiveXWriter::CustomObject(const CustomObjectRecord& o, int k) {
             break;
         }
         case 7: {  // polygon
-            if (Extended()) {
-                Prop(3, "BGColor", back);
-                Prop(3, "LineColor", line);
-                Prop(3, "AsSpline", TF(o.nLineType));
-                Prop(3, "Transparency", transparency);
-            } else {
-                Props(3, {back, line, TF(o.nLineType), transparency});
-            }
+            Fields(3, {
+                {"BGColor", back},
+                {"LineColor", line},
+                {"AsSpline", TF(o.nLineType)},
+                {"Transparency", transparency},
+            });
             PointStrings(o, Column(4, 12), Column(4, 14));
             break;
         }

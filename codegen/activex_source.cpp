@@ -62,6 +62,19 @@ void ActiveXWriter::Props(int depth, std::initializer_list<std::string_view> val
     PropsText(depth, arguments);
 }
 
+void ActiveXWriter::Fields(int depth, std::initializer_list<Field> fields) {
+    if (Extended()) {
+        for (const Field& f : fields) Prop(depth, f.name, f.value);
+        return;
+    }
+    std::string arguments;
+    for (const Field& f : fields) {
+        if (!arguments.empty()) arguments += ", ";
+        arguments += f.value;
+    }
+    PropsText(depth, arguments);
+}
+
 std::string ActiveXWriter::Text(std::string_view dataString) {
     out_.clear();
     Prologue();
@@ -151,15 +164,13 @@ void ActiveXWriter::Region(int r) {
     }
     const std::string footer = QuoteText(FieldText(reg.sFooter.View()));
     // The border switch is not a property of the control's region.
-    if (Extended()) {
-        Prop(3, "Left", Fmt(reg.nLeft));
-        Prop(3, "Top", Fmt(reg.nTop));
-        Prop(3, "Width", Fmt(reg.nWidth));
-        Prop(3, "Height", Fmt(reg.nHeight));
-        Prop(3, "Footer", footer);
-    } else {
-        Props(3, {Fmt(reg.nLeft), Fmt(reg.nTop), Fmt(reg.nWidth), Fmt(reg.nHeight), footer});
-    }
+    Fields(3, {
+        {"Left", Fmt(reg.nLeft)},
+        {"Top", Fmt(reg.nTop)},
+        {"Width", Fmt(reg.nWidth)},
+        {"Height", Fmt(reg.nHeight)},
+        {"Footer", footer},
+    });
     Caption(reg, e);
     if (reg.nAxisKind > 0) Grid(reg, e);
     if (reg.nAxisKind == 1) DataAxes(reg, e);
@@ -174,15 +185,13 @@ void ActiveXWriter::Caption(const RegionRecord& reg, const std::string& e) {
     const std::string text = FieldText(c.sText.View());
     if (text.empty()) return;
     OpenBlock(3, "************** Add caption to region " + e + " ******************* ", "AddCaption", "Caption");
-    if (Extended()) {
-        Prop(4, "Titel", QuoteText(text));
-        Prop(4, "BackColor", Color(c.nBackColor));
-        Prop(4, "TextColor", Color(c.nTextColor));
-        Prop(4, "FontSize", Fmt(c.nFontSize));
-        Prop(4, "Bold", TF(c.nIsBold));
-    } else {
-        Props(4, {QuoteText(text), Color(c.nBackColor), Color(c.nTextColor), Fmt(c.nFontSize), TF(c.nIsBold)});
-    }
+    Fields(4, {
+        {"Titel", QuoteText(text)},
+        {"BackColor", Color(c.nBackColor)},
+        {"TextColor", Color(c.nTextColor)},
+        {"FontSize", Fmt(c.nFontSize)},
+        {"Bold", TF(c.nIsBold)},
+    });
     EndWith(3, "Caption");
 }
 
@@ -271,21 +280,17 @@ void ActiveXWriter::DataAxes(const RegionRecord& reg, const std::string& e) {
         const std::string text = QuoteText(FieldTextAsStored(a.sText.View()));
         OpenBlock(3, "************** Add label axis to region " + e + " ***************************** ", "AddLabelAxis",
                   "LabelAxis");
-        if (Extended()) {
-            Prop(4, "AxisCount", Fmt(a.nCount));
-            Prop(4, "TickCount", Fmt(a.nTickCount));
-            Prop(4, "Alignment", Enum(kEnumLabelAxisAlignment, a.nAlignment));
-            Prop(4, "Fontsize", Fmt(a.nFontsize));
-            Prop(4, "TextColor", Color(a.nTextColor));
-            Prop(4, "TextAlignment", Enum(kEnumTextAlignment, a.nTextAlignment));
-            Prop(4, "LineColor", Color(a.nLineColor));
-            Prop(4, "LineStyle", Enum(kEnumAxisLineStyle, a.nLineStyle));
-            Prop(4, "AxisText", text);
-        } else {
-            Props(4, {Fmt(a.nCount), Fmt(a.nTickCount), Enum(kEnumLabelAxisAlignment, a.nAlignment), Fmt(a.nFontsize),
-                      Color(a.nTextColor), Enum(kEnumTextAlignment, a.nTextAlignment), Color(a.nLineColor),
-                      Enum(kEnumAxisLineStyle, a.nLineStyle), text});
-        }
+        Fields(4, {
+            {"AxisCount", Fmt(a.nCount)},
+            {"TickCount", Fmt(a.nTickCount)},
+            {"Alignment", Enum(kEnumLabelAxisAlignment, a.nAlignment)},
+            {"Fontsize", Fmt(a.nFontsize)},
+            {"TextColor", Color(a.nTextColor)},
+            {"TextAlignment", Enum(kEnumTextAlignment, a.nTextAlignment)},
+            {"LineColor", Color(a.nLineColor)},
+            {"LineStyle", Enum(kEnumAxisLineStyle, a.nLineStyle)},
+            {"AxisText", text},
+        });
         if (!labels.empty()) Prop(4, "LabelString", Split(labels, Column(4, 13)));
         EndWith(3, "LabelAxis");
     }

@@ -43,6 +43,13 @@ private:
     }
     // member SetProperties with the values joined by ", ".
     void Props(int depth, std::initializer_list<std::string_view> values);
+    // Properties whose compact form lists the same values in the same order: one line
+    // each in the extended style, one SetProperties call otherwise.
+    struct Field {
+        std::string_view name;
+        std::string_view value;
+    };
+    void Fields(int depth, std::initializer_list<Field> fields);
     // member SetProperties with an argument text of its own.
     void PropsText(int depth, std::string_view arguments) {
         Line(depth, {sp_.member, "SetProperties ", sp_.open, arguments, sp_.close});
