@@ -23,10 +23,7 @@ std::string Repeat(const std::string& piece, std::size_t size) {
 std::unique_ptr<kvr::ChartDocument> LargestChart() {
     using namespace kvr;
     auto doc = NewChart();
-    std::string values;
-    for (int k = 0; values.size() < 10000; ++k) values += std::to_string((k * 37) % 10000) + "." + std::to_string(k % 10) + "*";
-    values.resize(10000);
-    if (values.back() == '*') values.back() = '5';
+    const std::string values = FullValueList();
     const std::string labels = Repeat("Label\r\n", 499);
     for (int i = 1; i <= kRegionCount; ++i) {
         RegionRecord& r = doc->Region(i);
@@ -57,18 +54,13 @@ std::unique_ptr<kvr::ChartDocument> LargestChart() {
             s.sValues2.Set(values);
         }
     }
-    std::vector<int32_t> xs, ys;
-    for (int k = 0; k < 2000; ++k) {
-        xs.push_back(k % 800);
-        ys.push_back((k * 7) % 600);
-    }
     const std::string text = Repeat("A long text of a custom object\r\n", 2000);
     for (int n = 1; n <= kObjectCount; ++n) {
         CustomObjectRecord& o = doc->Object(n);
         o.nNumber = n;
         o.nType = n % 2 ? 7 : 1;
         if (o.nType == 7)
-            SetObjectPoints(*doc, n, xs, ys);
+            SetManyObjectPoints(*doc, n);
         else
             SetObjectText(*doc, n, text);
     }

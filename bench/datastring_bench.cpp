@@ -12,10 +12,7 @@ namespace {
 std::unique_ptr<kvr::ChartDocument> LargestChart() {
     using namespace kvr;
     auto doc = NewChart();
-    std::string values;
-    for (int k = 0; values.size() < 10000; ++k) values += std::to_string((k * 37) % 10000) + "." + std::to_string(k % 10) + "*";
-    values.resize(10000);
-    if (values.back() == '*') values.back() = '5';
+    const std::string values = FullValueList();
     for (int i = 1; i <= kRegionCount; ++i) {
         RegionRecord& r = doc->Region(i);
         r.nUsed = 1;
@@ -35,15 +32,10 @@ std::unique_ptr<kvr::ChartDocument> LargestChart() {
             s.sValues2.Set(values);
         }
     }
-    std::vector<int32_t> xs, ys;
-    for (int k = 0; k < 2000; ++k) {
-        xs.push_back(k % 800);
-        ys.push_back((k * 7) % 600);
-    }
     for (int n = 1; n <= kObjectCount; ++n) {
         doc->Object(n).nNumber = n;
         doc->Object(n).nType = 7;
-        SetObjectPoints(*doc, n, xs, ys);
+        SetManyObjectPoints(*doc, n);
     }
     return doc;
 }

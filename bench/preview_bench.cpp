@@ -21,12 +21,7 @@ namespace fs = std::filesystem;
 std::unique_ptr<kvr::ChartDocument> LargestChart() {
     using namespace kvr;
     auto doc = NewChart();
-    std::string values;
-    for (int k = 0; values.size() < 10000; ++k) {
-        values += std::to_string((k * 37) % 1000) + "." + std::to_string(k % 10) + "*";
-    }
-    values.resize(10000);
-    if (values.back() == '*') values.back() = '5';
+    const std::string values = FullValueList();
     const int types[kRegionCount][3] = {{2, 2, 2}, {21, 22, 23}, {25, 26, 27}, {70, 70, 70}, {41, 31, 41}};
     for (int i = 1; i <= kRegionCount; ++i) {
         RegionRecord& r = doc->Region(i);
@@ -49,15 +44,10 @@ std::unique_ptr<kvr::ChartDocument> LargestChart() {
             s.sValues2.Set(values);
         }
     }
-    std::vector<int32_t> xs, ys;
-    for (int k = 0; k < 2000; ++k) {
-        xs.push_back(k % 800);
-        ys.push_back((k * 7) % 600);
-    }
     for (int n = 1; n <= kObjectCount; ++n) {
         doc->Object(n).nNumber = n;
         doc->Object(n).nType = n % 2 ? 7 : 4;
-        SetObjectPoints(*doc, n, xs, ys);
+        SetManyObjectPoints(*doc, n);
     }
     doc->control.nWidth = 1000;
     return doc;

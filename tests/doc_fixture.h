@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart_document.h"
@@ -34,6 +35,28 @@ inline void SetObjectPoints(kvr::ChartDocument& doc, int slot, const std::vector
     doc.Object(slot).pXPoints = xs;
     doc.Object(slot).pYPoints = ys;
     doc.Object(slot).nPointCount = static_cast<int32_t>(xs.size() < ys.size() ? xs.size() : ys.size());
+}
+
+// A value list that fills a series' 10,000 characters, for the largest charts.
+inline std::string FullValueList() {
+    std::string values;
+    for (int k = 0; values.size() < 10000; ++k) values += std::to_string((k * 37) % 10000) + "." + std::to_string(k % 10) + "*";
+    values.resize(10000);
+    if (values.back() == '*') values.back() = '5';
+    return values;
+}
+
+// Gives an object the point lists of a large polygon or line (2,000 points).
+inline void SetManyObjectPoints(kvr::ChartDocument& doc, int slot) {
+    static const auto lists = [] {
+        std::pair<std::vector<int32_t>, std::vector<int32_t>> xy;
+        for (int k = 0; k < 2000; ++k) {
+            xy.first.push_back(k % 800);
+            xy.second.push_back((k * 7) % 600);
+        }
+        return xy;
+    }();
+    SetObjectPoints(doc, slot, lists.first, lists.second);
 }
 
 // Regions of every axis kind, series of every family with typed and file data, and
