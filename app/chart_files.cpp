@@ -2,6 +2,7 @@
 
 #include "clipboard.h"
 #include "datastring.h"
+#include "file_io.h"
 #include "platform.h"
 
 namespace kvr {

@@ -1,9 +1,12 @@
-// The main window's identifiers and its command tables: menu, accelerators, toolbar and
-// tooltips. Plain data, shared by the window code and by the tests that drive it.
+// The main window's identifiers and its command table: menu, accelerators, toolbar and
+// tooltips, one row per command. Plain data, shared by the window code and by the tests
+// that drive it.
 #pragma once
 
 #include <array>
 #include <string_view>
+
+#include "page_state.h"  // kTabCount
 
 namespace kvr {
 
@@ -24,11 +27,6 @@ enum Command : int {
 };
 
 constexpr int kTabControlId = 5000;
-constexpr int kTabCount = 6;  // "Control", "Region 1" .. "Region 5"
-
-// Notifications of the chart control, in the high word of its WM_COMMAND.
-constexpr int kChartNotifyWriteFile = 531;
-constexpr int kChartNotifyInfo = 534;
 
 // The control page's "Add region" box of region t, read when a region tab is entered.
 constexpr int AddRegionCheckId(int t) { return 10001 + 20 * t; }
@@ -36,98 +34,68 @@ constexpr int AddRegionCheckId(int t) { return 10001 + 20 * t; }
 constexpr std::array<std::string_view, kTabCount> kTabTexts = {"Control",  "Region 1", "Region 2",
                                                                  "Region 3", "Region 4", "Region 5"};
 
-// One menu line: the caption keeps its trailing blanks, then a TAB and the shortcut.
-// Command 0 is a separator; a null caption closes the popup.
-struct MenuItem {
-    int command;
-    std::string_view text;
-};
-
-constexpr std::string_view kFileMenuTitle = "&File";
-constexpr std::string_view kHelpMenuTitle = "&Help";
-
-// The recent-file lines (5032..5035) come between the two last separators of the
-// file menu; their texts are "1: " + entry and so on.
-constexpr std::array<MenuItem, 12> kFileMenu = {{
-    {kCmdNew, "&New     \tCtrl+N"},
-    {kCmdOpen, "&Open    \tCtrl+O"},
-    {0, {}},
-    {kCmdSave, "&Save    \tCtrl+S"},
-    {kCmdSaveAs, "Save &As     \tCtrl+A"},
-    {kCmdSaveBitmap, "Save as &Bitmap     \tCtrl+B"},
-    {0, {}},
-    {kCmdGetSource, "&Get source      \tCtrl+G"},
-    {kCmdGetDataString, "Get &data string \tCtrl+D"},
-    {kCmdPrint, "&Print      \tCtrl+P"},
-    {0, {}},
-    {-1, {}},  // the recent files, then a separator
-}};
-constexpr MenuItem kExitItem = {kCmdExit, "&Exit    \tCtrl+X"};
-
-constexpr std::array<MenuItem, 3> kHelpMenu = {{
-    {kCmdHelp, "&Kelvra Help     \tF1"},
-    {0, {}},
-    {kCmdAbout, "&About...    \t"},
-}};
-
-// Accelerators: a letter with Ctrl, or F1 alone. Ctrl+D is shown in the menu but has
-// no entry, as in the table the program has always had.
-struct Accelerator {
-    int key;  // virtual-key code
-    bool ctrl;
-    int command;
-};
 constexpr int kVkF1 = 0x70;
-constexpr std::array<Accelerator, 9> kAccelerators = {{
-    {'N', true, kCmdNew},
-    {'O', true, kCmdOpen},
-    {'S', true, kCmdSave},
-    {'A', true, kCmdSaveAs},
-    {'B', true, kCmdSaveBitmap},
-    {'G', true, kCmdGetSource},
-    {'P', true, kCmdPrint},
-    {'X', true, kCmdExit},
-    {kVkF1, false, kCmdHelp},
-}};
-
-// The flat toolbar buttons, in dialog units. ownBitmap: image is a bitmap resource of
-// the program, else an image of the common controls' standard small colour set.
-struct ToolButton {
-    int ctrlId;
-    int command;
-    int image;
-    bool ownBitmap;
-    int x;
-};
-constexpr int kToolButtonY = 2;
-constexpr int kToolButtonSize = 16;
 constexpr int kBitmapSaveChart = 100;
 constexpr int kBitmapHelp = 101;
-constexpr std::array<ToolButton, 8> kToolButtons = {{
-    {5015, kCmdNew, 6, false, 2},
-    {5016, kCmdOpen, 7, false, 20},
-    {5017, kCmdSave, 8, false, 38},
-    {5019, kCmdSaveBitmap, kBitmapSaveChart, true, 56},
-    {5018, kCmdGetSource, 1, false, 72},
-    {5026, kCmdGetDataString, 2, false, 88},
-    {5021, kCmdPrint, 14, false, 104},
-    {5020, kCmdHelp, kBitmapHelp, true, 120},
+
+// One command with everything the window shows of it: the menu line (the caption keeps
+// its trailing blanks, then a TAB and the shortcut shown), the accelerator (a key with
+// or without Ctrl; key 0: none), the flat toolbar button (control id 0: none; image of
+// the program's bitmaps or of the common controls' standard small colour set; x in
+// dialog units) and its tooltip.
+struct CommandRow {
+    int command;
+    std::string_view menuText;
+    int key;
+    bool ctrl;
+    int toolButtonId;
+    int image;
+    bool ownBitmap;
+    int toolX;
+    std::string_view toolTip;
+};
+
+// Ctrl+D is shown in the menu but has no accelerator, as the program has always had it.
+constexpr std::array<CommandRow, 11> kCommands = {{
+    {kCmdNew, "&New     \tCtrl+N", 'N', true, 5015, 6, false, 2, " New chart "},
+    {kCmdOpen, "&Open    \tCtrl+O", 'O', true, 5016, 7, false, 20, " Open *.kvr file "},
+    {kCmdSave, "&Save    \tCtrl+S", 'S', true, 5017, 8, false, 38, " Save current chart as *.kvr file"},
+    {kCmdSaveAs, "Save &As     \tCtrl+A", 'A', true, 0, 0, false, 0, {}},
+    {kCmdSaveBitmap, "Save as &Bitmap     \tCtrl+B", 'B', true, 5019, kBitmapSaveChart, true, 56,
+     " Save current chart as bitmap "},
+    {kCmdGetSource, "&Get source      \tCtrl+G", 'G', true, 5018, 1, false, 72, " Copy source to clipboard "},
+    {kCmdGetDataString, "Get &data string \tCtrl+D", 0, false, 5026, 2, false, 88,
+     " Paste data string into clipboard "},
+    {kCmdPrint, "&Print      \tCtrl+P", 'P', true, 5021, 14, false, 104, " Print the current chart "},
+    {kCmdExit, "&Exit    \tCtrl+X", 'X', true, 0, 0, false, 0, {}},
+    {kCmdHelp, "&Kelvra Help     \tF1", kVkF1, false, 5020, kBitmapHelp, true, 120, " Open the help file "},
+    {kCmdAbout, "&About...    \t", 0, false, 0, 0, false, 0, {}},
 }};
+
+constexpr const CommandRow* FindCommand(int command) {
+    for (const CommandRow& row : kCommands)
+        if (row.command == command) return &row;
+    return nullptr;
+}
 
 // The tooltip of a toolbar command; empty for any other id.
 constexpr std::string_view ToolTipText(int command) {
-    switch (command) {
-    case kCmdNew: return " New chart ";
-    case kCmdOpen: return " Open *.kvr file ";
-    case kCmdSave: return " Save current chart as *.kvr file";
-    case kCmdGetSource: return " Copy source to clipboard ";
-    case kCmdGetDataString: return " Paste data string into clipboard ";
-    case kCmdSaveBitmap: return " Save current chart as bitmap ";
-    case kCmdPrint: return " Print the current chart ";
-    case kCmdHelp: return " Open the help file ";
-    default: return {};
-    }
+    const CommandRow* row = FindCommand(command);
+    return row ? row->toolTip : std::string_view{};
 }
+
+// The menus as lists of commands: 0 is a separator; kRecentFilesHere stands for the four
+// recent-file lines (5032..5035, "1: " + entry and so on) and the separator after them.
+constexpr int kRecentFilesHere = -1;
+constexpr std::string_view kFileMenuTitle = "&File";
+constexpr std::string_view kHelpMenuTitle = "&Help";
+constexpr std::array<int, 13> kFileMenu = {kCmdNew, kCmdOpen, 0, kCmdSave, kCmdSaveAs, kCmdSaveBitmap, 0,
+                                           kCmdGetSource, kCmdGetDataString, kCmdPrint, 0, kRecentFilesHere,
+                                           kCmdExit};
+constexpr std::array<int, 3> kHelpMenu = {kCmdHelp, 0, kCmdAbout};
+
+constexpr int kToolButtonY = 2;
+constexpr int kToolButtonSize = 16;
 
 // Controls of the small dialogs.
 constexpr int kIdOk = 13017;      // "&Ok" of the data-string and get-source dialogs

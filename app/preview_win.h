@@ -1,21 +1,30 @@
-// The preview beside the tab control of the main window.
+// Where the preview lives in the main window: the chart control 5 pixels right of the
+// tab control and 20 below its top.
 #pragma once
 
 #include <windows.h>
 
-#include "chart_document.h"
+#include "preview_builder.h"
 
 namespace kvr {
 
-// Rebuilds the chart from the document through the library; bCreate makes a new chart
-// control. Shown in the main window to the right of the tab control.
-void BuildMainPreview(HWND mainWindow, HWND tabControl, ChartDocument& doc, bool bCreate);
+class BesideTheTabs final : public PreviewLayout {
+public:
+    void Attach(HWND main, HWND tab) {
+        main_ = main;
+        tab_ = tab;
+    }
+    void* ParentWindow() const override { return main_; }
+    ChartOrigin Origin() const override {
+        RECT r{};
+        GetWindowRect(tab_, &r);
+        MapWindowPoints(nullptr, main_, reinterpret_cast<POINT*>(&r), 2);
+        return OriginBesideTabs(r.top, r.right);
+    }
 
-// Paints what the preview shows where no chart control window does it; true when the
-// main window's paint was handled here.
-bool PaintPreviewPicture(HWND mainWindow);
-
-// Releases the preview's resources when the main window goes.
-void ReleasePreview();
+private:
+    HWND main_ = nullptr;
+    HWND tab_ = nullptr;
+};
 
 }  // namespace kvr

@@ -1,7 +1,7 @@
 #include "settings.h"
 
 #include "datastring.h"
-#include "platform.h"
+#include "file_io.h"
 #include "settings_store.h"
 #include "text_rules.h"
 

@@ -1,6 +1,5 @@
 // The small rules of the designer's shell that need no window: where the program lives,
-// how big the window starts, where dialogs go, how the page containers scroll, and the
-// texts of the About box.
+// how big the window starts, where dialogs go, and the texts of the About box.
 #pragma once
 
 #include <string>
@@ -41,15 +40,6 @@ std::string HelpFilePath(std::string_view appPath);
 // A region tab may be entered only while its region is in use. The control page's
 // "Add region" box decides once the page exists; until then the document does.
 bool RegionTabMayOpen(const ChartDocument& doc, int tab);
-
-// Page containers scroll in pixels with a page of 250. The range is 0 while the
-// content fits, else content - visible + 250.
-constexpr int kScrollPage = 250;
-int PageScrollMax(int containerHeight, int contentHeight);
-
-enum class ScrollRequest { LineDown, LineUp, PageDown, PageUp, ThumbTrack, Other };
-// The position after a scroll request; line and page up never go below 1.
-int NextPageScroll(ScrollRequest request, int position, int maximum, int thumb);
 
 // Dialog positions relative to the main window, in dialog units.
 int DataStringDialogX(int clientWidth);

@@ -25,10 +25,6 @@ struct ShellState {
     int nStoredWidth = 0;
     int nStoredHeight = 0;
     SourceOptions source;
-    // Per tab (0 "Control", 1..5 the regions): the page's scroll position and full
-    // content height, in pixels.
-    std::array<int, 6> nPageScroll{};
-    std::array<int, 6> nPageContentHeight{};
     // Sets the text of a menu item (the recent-file items 5032..5035); the Win32 shell
     // connects it to the menu.
     std::function<void(int commandId, const std::string& text)> setMenuText;

@@ -33,12 +33,12 @@ SourceEnabling SourceEnablingFor(int code) {
     SourceEnabling e;
     if (IsDllSystem(code)) {
         e.dllGroup = true;
-        e.completeOption = code != 9;
-        e.dllExtended = code != 9;
-        e.forceOnly = code == 9;
+        e.completeOption = code != kDevVbNetDll;
+        e.dllExtended = code != kDevVbNetDll;
+        e.forceOnly = code == kDevVbNetDll;
     } else {
         e.axGroup = true;
-        e.axDataString = code != 8;
+        e.axDataString = code != kDevAsp;
     }
     return e;
 }

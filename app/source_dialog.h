@@ -9,26 +9,9 @@
 #include "chart_document.h"
 #include "shell_state.h"
 #include "source_context.h"
-#include "source_names.h"  // IsDllSystem
+#include "dev_systems.h"
 
 namespace kvr {
-
-struct DevSystemEntry {
-    std::string_view text;
-    int code;
-};
-
-// In the order of the list; there is no code 2.
-constexpr std::array<DevSystemEntry, 8> kDevSystems = {{
-    {"ASP", 8},
-    {"BCX", 7},
-    {"PowerBASIC 7 or 8", 1},
-    {"Visual BASIC 6 (Using the DLL)", 3},
-    {"Visual BASIC 6 (Using the ActiveX)", 4},
-    {"Visual BASIC .NET (Using the DLL)", 9},
-    {"Visual BASIC .NET (Using the ActiveX)", 5},
-    {"Xailer (Using the ActiveX)", 6},
-}};
 
 // The dialog's choices: the list entry and one checked option per group.
 struct SourceChoices {

@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "commands.h"
-#include "dialog_template.h"
+#include "dialog_template_win.h"
 #include "shell_rules.h"
-#include "small_dialogs.h"
+#include "small_dialogs_win.h"
 #include "source_dialog.h"
 
 namespace kvr {
@@ -64,8 +64,8 @@ INT_PTR CALLBACK SourceProc(HWND dlg, UINT message, WPARAM wParam, LPARAM lParam
     case WM_INITDIALOG: {
         data = reinterpret_cast<SourceDialogData*>(lParam);
         SetWindowLongPtrA(dlg, DWLP_USER, lParam);
-        for (const DevSystemEntry& entry : kDevSystems) {
-            const std::string text(entry.text);
+        for (const DevSystemRow& entry : kDevSystems) {
+            const std::string text(entry.listText);
             const LRESULT i = SendDlgItemMessageA(dlg, kIdSrcSystemList, CB_ADDSTRING, 0,
                                                   reinterpret_cast<LPARAM>(text.c_str()));
             SendDlgItemMessageA(dlg, kIdSrcSystemList, CB_SETITEMDATA, static_cast<WPARAM>(i), entry.code);

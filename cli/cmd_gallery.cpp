@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "commands.h"
+#include "kvr_commands.h"
 #include "kelvra.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // kvr render FILE.kvr -o OUT: a chart file drawn to an image the way the designer's
-// preview draws it: opened as Open does, built by the preview builder, drawn by the
-// Kelvra library at the chart's own size.
+// preview draws it: opened as Open does, turned into library calls by the translator,
+// drawn by the Kelvra library at the chart's own size.
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -10,11 +10,11 @@
 #include <string_view>
 
 #include "chart_document.h"
-#include "commands.h"
+#include "kvr_commands.h"
 #include "datastring.h"
+#include "chart_translator.h"
+#include "file_io.h"
 #include "library_sink.h"
-#include "platform.h"
-#include "preview_builder.h"
 
 namespace {
 
@@ -27,14 +27,8 @@ constexpr const char* kImageTypes[] = {".png", ".svg", ".pdf"};
 constexpr const char* kImageTypesText = ".png, .svg or .pdf";
 #endif
 
-// A tool run from a console must not stop at a message box.
-class StderrMessages : public kvr::MessageBoxes {
-public:
-    int Show(void*, std::string_view text, std::string_view, unsigned) override {
-        std::fprintf(stderr, "kvr: %.*s\n", static_cast<int>(text.size()), text.data());
-        return 1;
-    }
-};
+// The chart is drawn off-screen under the designer's control id.
+constexpr int32_t kRenderCtrlId = 5101;
 
 std::string Extension(const std::string& path) {
     const std::size_t slash = path.find_last_of("/\\");
@@ -83,15 +77,15 @@ int CmdRender(int argc, char** argv) {
         return 1;
     }
 
-    StderrMessages messages;
-    kvr::ScopedMessages quiet(messages);
     kvr::LibrarySink sink;
-    kvr::FixedLayout offScreen;  // no window: top-left corner at 0, 0
-    kvr::PreviewContext ctx{*doc, sink, offScreen};
-    const int32_t started = kvr::BuildPreview(ctx, true);
+    // No window: top-left corner at 0, 0.
+    const int32_t started = kvr::TranslateChart(*doc, sink, kvr::ChartPlacement{nullptr, kRenderCtrlId, 0, 0}, true);
     if (started < 0) {
-        if (started != KVR_ERR_NOGRAPHICS) std::fprintf(stderr, "kvr: the chart cannot be made (%d)\n", started);
-        KVR_DeleteChart(kvr::kChartCtrlId);
+        if (started == KVR_ERR_NOGRAPHICS)
+            std::fprintf(stderr, "kvr: the graphics system cannot be started\n");
+        else
+            std::fprintf(stderr, "kvr: the chart cannot be made (%d)\n", started);
+        KVR_DeleteChart(kRenderCtrlId);
         return 1;
     }
     // Whatever the library refused is missing from the picture; the designer would not
@@ -100,8 +94,8 @@ int CmdRender(int argc, char** argv) {
         std::fprintf(stderr, "kvr: warning: the library refused %s (%d)\n", f.call.c_str(), f.result);
     }
 
-    const int32_t drawn = KVR_Draw2File(kvr::kChartCtrlId, outFile.c_str(), 0, 0, 0);
-    KVR_DeleteChart(kvr::kChartCtrlId);
+    const int32_t drawn = KVR_Draw2File(kRenderCtrlId, outFile.c_str(), 0, 0, 0);
+    KVR_DeleteChart(kRenderCtrlId);
     if (drawn < 0) {
         switch (drawn) {
         case KVR_ERR_FILE:

@@ -10,7 +10,7 @@
 #include "clipboard_delivery.h"
 #include "datastring.h"
 #include "dll_source.h"
-#include "platform.h"
+#include "file_io.h"
 #include "source_names.h"
 
 #ifdef _WIN32
@@ -48,21 +48,14 @@ struct SystemName {
     int code;
 };
 
-constexpr SystemName kSystems[] = {
-    {"pb", kvr::kDevPowerBasic},       {"vb6", kvr::kDevVb6Dll},
-    {"bcx", kvr::kDevBcx},             {"vbnet", kvr::kDevVbNetDll},
-    {"vb6-activex", kvr::kDevVb6ActiveX}, {"vbnet-activex", kvr::kDevVbNetActiveX},
-    {"xailer", kvr::kDevXailer},       {"asp", kvr::kDevAsp},
-};
-
 constexpr SystemName kStyles[] = {
     {"extended", kvr::kStyleExtended}, {"compact", kvr::kStyleCompact}, {"datastring", kvr::kStyleDataString},
 };
 
 // A system name or code; -1 when unknown.
 int ParseSystem(const std::string& s) {
-    for (const SystemName& n : kSystems)
-        if (s == n.name) return n.code;
+    for (const kvr::DevSystemRow& row : kvr::kDevSystems)
+        if (s == row.toolName) return row.code;
     if (s.size() == 1 && s[0] >= '1' && s[0] <= '9' && s[0] != '2') return s[0] - '0';
     return -1;
 }

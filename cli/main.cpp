@@ -6,9 +6,9 @@
 
 #include "chart_document.h"
 #include "cmd_source.h"
-#include "commands.h"
+#include "kvr_commands.h"
 #include "datastring.h"
-#include "platform.h"
+#include "file_io.h"
 
 #ifdef _WIN32
 #include <fcntl.h>

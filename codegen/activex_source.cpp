@@ -8,6 +8,7 @@
 #include "class_id.h"
 #include "clipboard_delivery.h"
 #include "datastring.h"
+#include "kelvra.h"
 
 namespace kvr {
 
@@ -323,7 +324,7 @@ void ActiveXWriter::Legend(const RegionRecord& reg, const std::string& e) {
     const LegendGroup& g = reg.legend;
     if (g.nLegendAlign <= 0) return;
     // Legends on the value labels have no box of their own.
-    const bool onLabels = g.nLegendAlign == 9;
+    const bool onLabels = g.nLegendAlign == KVR_LEGEND_ONVLABELS;
     // Bold only for exactly 1, as the library reads it.
     const std::string_view bold = g.nLegendIsBold == 1 ? sp_.trueText : sp_.falseText;
     OpenBlock(3, "************** Add legend to region " + e + " ******************************* ", "AddLegend", "Legend");

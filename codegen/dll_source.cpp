@@ -6,6 +6,7 @@
 
 #include "clipboard_delivery.h"
 #include "datastring.h"
+#include "kelvra.h"
 #include "dll_writer.h"
 #include "emit_helpers.h"
 #include "program_frames.h"
@@ -336,7 +337,7 @@ void DllWriter::Legend(const RegionRecord& reg, const std::string& e) {
     Line({"    '************** Add legend to region ", e, " ******************************* "});
     if (Extended()) {
         Line({"    tLegend.nLegendAlign    = ", Enum(kEnumLegendAlignment, g.nLegendAlign)});
-        if (g.nLegendAlign != 9) {
+        if (g.nLegendAlign != KVR_LEGEND_ONVLABELS) {
             Line({"    tLegend.nLegendBackColor= ", Color(g.nLegendBackColor)});
             Line({"    tLegend.nLegendStyle    = ", Enum(kEnumLegendStyle, g.nLegendStyle)});
         }

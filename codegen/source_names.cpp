@@ -336,8 +336,6 @@ const EnumName* FindValue(const EnumTable& table, int32_t value) {
 
 }  // namespace
 
-bool IsDllSystem(int code) { return code < 4 || code == kDevBcx || code == kDevVbNetDll; }
-
 std::string EnumConstName(int kind, int32_t value, int code) {
     if (code == kDevAsp) return Str(value);
     if (kind < 1 || kind > static_cast<int>(std::size(kEnumTables))) return {};

@@ -6,24 +6,10 @@
 #include <span>
 #include <string>
 
+#include "dev_systems.h"
 #include "named_colors.h"
 
 namespace kvr {
-
-// Development systems, numbered as the get-source dialog stores them (there is no 2).
-enum DevSystem : int {
-    kDevPowerBasic = 1,
-    kDevVb6Dll = 3,
-    kDevVb6ActiveX = 4,
-    kDevVbNetActiveX = 5,
-    kDevXailer = 6,
-    kDevBcx = 7,
-    kDevAsp = 8,
-    kDevVbNetDll = 9,
-};
-
-// Systems that use the DLL: codes below 4, 7 and 9; the others use the ActiveX control.
-bool IsDllSystem(int code);
 
 // The enumerations that have constant names.
 enum EnumKind : int {

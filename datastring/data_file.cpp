@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform.h"
+#include "file_io.h"
 
 namespace kvr {
 
@@ -16,13 +16,6 @@ int CountParts(std::string_view text, std::string_view delim) {
 }
 
 }  // namespace
-
-int CheckDataFile(void* owner, const std::string& fileName) {
-    std::string bytes;
-    if (ReadWholeFile(fileName, bytes) && !bytes.empty()) return 0;
-    Messages().Show(owner, "File " + fileName + " seems to be empty", "KVRDesigner ", kMbIconError);
-    return -1;
-}
 
 bool CountDataText(const std::string& text, char separator, int& lineCount, int& fieldCount) {
     if (text.empty()) return false;

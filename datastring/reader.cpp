@@ -4,7 +4,7 @@
 #include "data_file.h"
 #include "datastring.h"
 #include "items.h"
-#include "platform.h"
+#include "file_io.h"
 #include "text_rules.h"
 
 namespace kvr {
@@ -289,7 +289,7 @@ bool ReadDataStringText(ChartDocument& doc, std::string_view text) {
 
     for (int i = 1; i <= kRegionCount; ++i)
         if (doc.Region(i).nUsed == 0) ResetRegion(doc, i);
-    if (CleanText(doc.control.sFontName.View()).empty()) doc.control.sFontName.Set("Tahoma");
+    if (CleanText(doc.control.sFontName.View()).empty()) doc.control.sFontName.Set(kDefaultFontName);
 
     if (objectItems > 0) ReadObjects(doc, text);
     return true;

@@ -2,7 +2,7 @@
 
 #include "datastring.h"
 #include "items.h"
-#include "platform.h"
+#include "file_io.h"
 #include "text_rules.h"
 
 namespace kvr {

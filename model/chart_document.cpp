@@ -72,7 +72,7 @@ void ApplyDefaults(ChartDocument& doc) {
     c.nBackColor = 0;
     c.nDataVersion = kDataVersion;
     c.sBgImage.Set("");
-    c.sFontName.Set("Tahoma");
+    c.sFontName.Set(kDefaultFontName);
     c.nToolTipWidth = 0;
     c.nBitmapBKColor = 0;
     c.nReserved14 = c.nReserved15 = c.nReserved16 = 0;

@@ -15,8 +15,45 @@ constexpr int kSeriesPerRegion = 9;
 constexpr int kObjectCount = 30;
 constexpr int kDataVersion = 412;
 
+// The chart font of a new chart, and of a chart file that names none.
+inline constexpr const char* kDefaultFontName = "Tahoma";
+
 // Result of an allocation that ran out of memory.
 constexpr int kErrNoMemory = -4;
+
+// The document's own codes. Values handed to the library unchanged (series types and
+// styles, alignments, legend positions) use the library's KVR_* names instead.
+
+// RegionRecord::nAxisKind, the region's basic chart type.
+enum AxisKind : int32_t { kAxisNonGrid = 0, kAxisGridBased = 1, kAxisXY = 2 };
+
+// SeriesRecord::nSeriesKind, the series type chosen in a region's series slot.
+enum SeriesKind : int32_t {
+    kKindGridless = 1,  // pie, donut, pyramid
+    kKindBar = 11,
+    kKindLineArea = 15,
+    kKindHighLow = 16,
+    kKindVolumeBar = 17,
+    kKindXY = 21,
+};
+
+// SeriesRecord::nDataSource and nDataSource2; a new series has none yet.
+enum DataSource : int32_t { kSourceNone = 0, kSourceManual = 1, kSourceFile = 2 };
+
+// CustomObjectRecord::nType.
+enum ObjectType : int32_t {
+    kObjectNothing = 0,
+    kObjectText = 1,
+    kObjectBox = 2,
+    kObjectCircle = 3,
+    kObjectLine = 4,
+    kObjectImage = 5,
+    kObjectSymbol = 6,
+    kObjectPolygon = 7,
+};
+
+// LegendGroup::nLegendAlign of a region without a legend.
+constexpr int32_t kNoLegend = -1;
 
 struct ControlProps {
     int32_t nHelpingGridSize;
@@ -102,7 +139,7 @@ struct XYAxisGroup {
 struct LegendGroup {
     int32_t nLegendFontSize;
     int32_t nLegendIsBold;
-    int32_t nLegendAlign;  // -1: the region has no legend
+    int32_t nLegendAlign;  // kNoLegend: the region has no legend
     int32_t nLegendBackColor;
     int32_t nLegendStyle;
     int32_t nLegendTextColor;
@@ -160,7 +197,7 @@ struct RegionRecord {
     int32_t nUsed;
     int32_t nShowBorder;
     int32_t nLeft, nTop, nWidth, nHeight;
-    int32_t nAxisKind;  // 0 no grid, 1 data and label axes, 2 XY axes
+    int32_t nAxisKind;  // AxisKind
     int32_t nDataAxisOn;
     int32_t nDataAxis2On;
     int32_t nReserved29;
@@ -195,7 +232,7 @@ struct RegionRecord {
 
 struct CustomObjectRecord {
     int32_t nNumber;  // equal to the slot number; 0 = free slot
-    int32_t nType;    // 0 nothing, 1 text, 2 box, 3 circle, 4 line, 5 image, 6 symbol, 7 polygon
+    int32_t nType;    // ObjectType
     int32_t nReserved5;
     int32_t nStyle;
     int32_t nLineType;

@@ -2,31 +2,9 @@
 
 namespace kvr {
 
-#ifdef _WIN32
-FileDialogs& SystemFileDialogs();  // file_dialogs_win.cpp
+// The system's: file_dialogs_win.cpp, or file_dialogs_none.cpp where there are none.
+FileDialogs& SystemFileDialogs();
 ShellOpener& SystemShellOpener();
-#else
-namespace {
-// No system dialogs here: every question is cancelled, nothing is opened.
-class NoFileDialogs : public FileDialogs {
-public:
-    bool AskOpen(void*, const FileDialogSetup&, std::string&) override { return false; }
-    bool AskSave(void*, const FileDialogSetup&, std::string&) override { return false; }
-};
-class NoShellOpener : public ShellOpener {
-public:
-    bool Open(void*, const std::string&, const std::string&) override { return false; }
-};
-FileDialogs& SystemFileDialogs() {
-    static NoFileDialogs none;
-    return none;
-}
-ShellOpener& SystemShellOpener() {
-    static NoShellOpener none;
-    return none;
-}
-}  // namespace
-#endif
 
 namespace {
 FileDialogs* g_dialogs = nullptr;

@@ -1,5 +1,5 @@
-// Seam to the operating system for what the portable code needs: message boxes and
-// whole-file reads and writes. Win32 has its real implementation; tests use the fakes.
+// Seam to the operating system for the designer's message boxes. Win32 has its real
+// implementation; tests use the fakes.
 #pragma once
 
 #include <string>
@@ -21,8 +21,10 @@ public:
     virtual int Show(void* owner, std::string_view text, std::string_view caption, unsigned style) = 0;
 };
 
-// The message boxes in use: the system's on Windows, standard error elsewhere.
+// The message boxes in use: the system's unless replaced.
 MessageBoxes& Messages();
+// The system's message boxes: Win32's, or standard error where there are no windows.
+MessageBoxes& SystemMessages();
 // Replaces the message boxes in use (nullptr restores the default); returns the previous.
 MessageBoxes* SetMessages(MessageBoxes* boxes);
 
@@ -53,13 +55,5 @@ public:
 private:
     MessageBoxes* previous_;
 };
-
-// Whole-file read as bytes; false when the file cannot be opened or read.
-bool ReadWholeFile(const std::string& path, std::string& bytes);
-// Writes the bytes exactly, through a temporary file beside the target that replaces it
-// only once complete, so a failed write never destroys the previous file.
-bool WriteFileReplacing(const std::string& path, std::string_view bytes);
-// A file or folder of that name exists.
-bool PathExists(const std::string& path);
 
 }  // namespace kvr

@@ -2,16 +2,8 @@
 
 namespace kvr {
 
-#ifdef _WIN32
-SettingsStore& SystemSettingsStore();  // settings_win.cpp
-#else
-namespace {
-SettingsStore& SystemSettingsStore() {
-    static MemorySettingsStore store;
-    return store;
-}
-}  // namespace
-#endif
+// The system's: settings_win.cpp, or settings_memory.cpp where there is no registry.
+SettingsStore& SystemSettingsStore();
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data_file.h"
+#include "data_file_check.h"
 #include "platform.h"
 #include "temp_dir.h"
 

@@ -15,6 +15,7 @@
 #include "dll_source.h"
 #include "doc_fixture.h"
 #include "file_dialogs.h"
+#include "file_io.h"
 #include "platform.h"
 #include "pointer_info.h"
 #include "program_frames.h"
@@ -283,7 +284,8 @@ TEST(ShellCommands, TablesOfTheMainWindow) {
     EXPECT_EQ(ToolTipText(kCmdSave), " Save current chart as *.kvr file");
     EXPECT_EQ(ToolTipText(kCmdGetDataString), " Paste data string into clipboard ");
     EXPECT_EQ(ToolTipText(kCmdAbout), "");
-    for (const ToolButton& b : kToolButtons) EXPECT_FALSE(ToolTipText(b.command).empty()) << b.command;
+    for (const CommandRow& row : kCommands)
+        EXPECT_EQ(row.toolButtonId != 0, !ToolTipText(row.command).empty()) << row.command;
     const FileDialogSetup bitmap = SaveBitmapDialogSpec("C:\\charts\\sales.kvr");
     EXPECT_EQ(bitmap.title, "Save chart as bitmap");
     EXPECT_EQ(bitmap.initialName, "C:\\charts\\sales");
@@ -398,7 +400,7 @@ TEST(PointerInfo, HighLowAndXYSeries) {
 
 TEST(SourceDialog, FirstUseDefaultsAndStoredChoices) {
     SourceChoices c = InitialSourceChoices(SourceOptions{});
-    EXPECT_EQ(kDevSystems[static_cast<std::size_t>(c.systemIndex)].text, "PowerBASIC 7 or 8");
+    EXPECT_EQ(kDevSystems[static_cast<std::size_t>(c.systemIndex)].listText, "PowerBASIC 7 or 8");
     EXPECT_TRUE(c.complete);
     EXPECT_EQ(c.dllStyle, 1);
     EXPECT_EQ(c.axStyle, 2);

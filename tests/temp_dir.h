@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "platform.h"
+#include "file_io.h"
 
 class TempDir {
 public:

@@ -10,162 +10,25 @@
 #include "api_internal.h"
 #include "chart_document.h"
 #include "datastring.h"
+#include "chart_translator.h"
 #include "kelvra_sink.h"
 #include "layout.h"
-#include "platform.h"
-#include "preview_builder.h"
 #include "series.h"
 #include "text_rules.h"
 
-#ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#else
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace kelvra {
 
 namespace {
 
-// The preview builder's calls, made on the library itself without taking its
-// lock again. The builder always names the designer's control id; the chart
-// being built is the one asked for.
+// The translator's calls, made on the library itself without taking its lock
+// again.
 class EngineSink final : public kvr::KelvraSink {
 public:
-    explicit EngineSink(int32_t id) : id_(id) {}
-
-    int32_t CreateChartI(void* parent, int32_t, const tKVR_CHART& chart) override {
-        return api::CreateChartI(parent, id_, &chart);
-    }
-    int32_t Reset(int32_t) override { return api::RESET(id_); }
-    int32_t Draw(int32_t) override { return api::Draw(id_); }
-    int32_t SetCtrlBgColor(int32_t, int32_t color) override { return api::SETCTRLBGCOLOR(id_, color); }
-    int32_t AddRegionI(int32_t, const tKVR_REGION& region) override { return api::AddRegionI(id_, &region); }
-    int32_t AddCaptionI(int32_t, int32_t region, const tKVR_CAPTION& caption) override {
-        return api::AddCaptionI(id_, region, &caption);
-    }
-    int32_t AddGridI(int32_t, int32_t region, const tKVR_GRID& grid) override {
-        return api::AddGridI(id_, region, &grid);
-    }
-    int32_t AddDataAxisI(int32_t, int32_t region, const tKVR_DATAAXIS& axis) override {
-        return api::AddDataAxisI(id_, region, &axis);
-    }
-    int32_t AddXAxisI(int32_t, int32_t region, const tKVR_XYAXIS& axis) override {
-        return api::AddXAxisI(id_, region, &axis);
-    }
-    int32_t AddYAxisI(int32_t, int32_t region, const tKVR_XYAXIS& axis) override {
-        return api::AddYAxisI(id_, region, &axis);
-    }
-    int32_t AddLabelAxisI(int32_t, int32_t region, const char* labels, const tKVR_LABELAXIS& axis) override {
-        return api::AddLabelAxisI(id_, region, labels, &axis);
-    }
-    int32_t AddLegendI(int32_t, int32_t region, const char* entries, const tKVR_LEGEND& legend) override {
-        return api::AddLegendI(id_, region, entries, &legend);
-    }
-    int32_t AddBarSeriesI(int32_t, int32_t region, std::span<const double> values,
-                          const tKVR_BARSERIES& series) override {
-        return api::AddBarSeriesI(id_, region, values.data(), Count(values), &series);
-    }
-    int32_t AddLineSeriesI(int32_t, int32_t region, std::span<const double> values, std::span<const int32_t> columns,
-                           const tKVR_LINESERIES& series) override {
-        return api::AddLineSeriesI(id_, region, values.data(), Count(values), columns.data(), Count(columns), &series);
-    }
-    int32_t AddGridlessSeriesI(int32_t, int32_t region, std::span<const double> values,
-                               std::span<const int32_t> colors, const tKVR_GRIDLESSSERIES& series) override {
-        return api::AddGridlessSeriesI(id_, region, values.data(), Count(values), colors.data(), Count(colors),
-                                       &series);
-    }
-    int32_t AddXYSeriesI(int32_t, int32_t region, std::span<const double> x, std::span<const double> y,
-                         const tKVR_XYSERIES& series) override {
-        return api::AddXYSeriesI(id_, region, x.data(), Count(x), y.data(), Count(y), &series);
-    }
-    int32_t AddVolumeBarSeries(int32_t, int32_t region, std::span<const double> values,
-                               std::span<const int32_t> columns, int32_t color, int32_t whichAxis) override {
-        return api::AddVolumeBarSeries(id_, region, values.data(), Count(values), columns.data(), Count(columns),
-                                       color, whichAxis);
-    }
-    int32_t AddHighLowSeries(int32_t, int32_t region, std::span<const double> values,
-                             std::span<const int32_t> columns, int32_t style, int32_t whichAxis, int32_t reserved1,
-                             int32_t reserved2) override {
-        return api::AddHighLowSeries(id_, region, values.data(), Count(values), columns.data(), Count(columns), style,
-                                     whichAxis, reserved1, reserved2);
-    }
-    int32_t SetSeriesDataFile(int32_t, int32_t region, int32_t series, const char* file, const char* lines,
-                              const char* fields, const char* separator, int32_t which) override {
-        return api::SetSeriesDataFile(id_, region, series, file, lines, fields, separator, which);
-    }
-    int32_t COBox(int32_t, int32_t number, int32_t left, int32_t top, int32_t width, int32_t height, int32_t style,
-                  int32_t backColor, int32_t lineColor, int32_t transparency) override {
-        return api::COBox(id_, number, left, top, width, height, style, backColor, lineColor, transparency);
-    }
-    int32_t COCircle(int32_t, int32_t number, int32_t centerX, int32_t centerY, int32_t width, int32_t style,
-                     int32_t backColor, int32_t lineColor, int32_t transparency) override {
-        return api::COCircle(id_, number, centerX, centerY, width, style, backColor, lineColor, transparency);
-    }
-    int32_t COLine(int32_t, int32_t number, std::span<const int32_t> x, std::span<const int32_t> y, int32_t style,
-                   int32_t lineColor, int32_t lineType, int32_t penSize, int32_t startCap, int32_t endCap) override {
-        return api::COLine(id_, number, x.data(), y.data(), Count(x, y), style, lineColor, lineType, penSize,
-                           startCap, endCap);
-    }
-    int32_t COText(int32_t, int32_t number, const char* text, int32_t left, int32_t top, int32_t width,
-                   int32_t height, int32_t style, int32_t backColor, int32_t lineColor, int32_t transparency,
-                   int32_t lineAlign, int32_t textColor, const char* properties) override {
-        return api::COText(id_, number, text, left, top, width, height, style, backColor, lineColor, transparency,
-                           lineAlign, textColor, properties);
-    }
-    int32_t COImage(int32_t, int32_t number, const char* file, int32_t left, int32_t top, int32_t width,
-                    int32_t height) override {
-        return api::COImage(id_, number, file, left, top, width, height);
-    }
-    int32_t COPolygon(int32_t, int32_t number, std::span<const int32_t> x, std::span<const int32_t> y,
-                      int32_t backColor, int32_t lineColor, int32_t lineType, int32_t transparency) override {
-        return api::COPolygon(id_, number, x.data(), y.data(), Count(x, y), backColor, lineColor, lineType,
-                              transparency);
-    }
-    int32_t COSymbol(int32_t, int32_t number, int32_t centerX, int32_t centerY, int32_t style,
-                     int32_t color) override {
-        return api::COSymbol(id_, number, centerX, centerY, style, color);
-    }
-    int32_t SetHelpingGrid(int32_t, int32_t size, int32_t color) override {
-        return api::SetHelpingGrid(id_, size, color);
-    }
-    std::vector<double> Split2Double(const char* text) override {
-        KVR_DOUBLEARRAY a{};
-        int32_t n = api::SPLIT2DOUBLE(text, &a);
-        std::vector<double> out(a.pData, a.pData + std::max(n, 0));
-        std::free(a.pData);
-        return out;
-    }
-    std::vector<int32_t> Split2Long(const char* text) override {
-        KVR_LONGARRAY a{};
-        int32_t n = api::SPLIT2LONG(text, &a);
-        std::vector<int32_t> out(a.pData, a.pData + std::max(n, 0));
-        std::free(a.pData);
-        return out;
-    }
-
-private:
-    // The library takes a null list with count 0 as empty.
-    template <typename T>
-    static int32_t Count(std::span<const T> v) {
-        return int32_t(std::min<size_t>(v.size(), size_t(INT32_MAX)));
-    }
-    static int32_t Count(std::span<const int32_t> x, std::span<const int32_t> y) {
-        return int32_t(std::min({x.size(), y.size(), size_t(INT32_MAX)}));
-    }
-
-    int32_t id_;
-};
-
-// The builder's message box ("GDIplus.dll not found") belongs to the designer;
-// the library reports the result code instead.
-class SilentMessages : public kvr::MessageBoxes {
-public:
-    int Show(void*, std::string_view, std::string_view, unsigned) override { return 1; }
+#define KVR_ENGINE_SINK_METHOD(R, NAME, PARAMS, ARGS) \
+    R NAME PARAMS override { return api::NAME ARGS; }
+    KVR_CALLS(KVR_ENGINE_SINK_METHOD)
+#undef KVR_ENGINE_SINK_METHOD
 };
 
 bool LooksLikeDataString(const std::string& text) {
@@ -273,12 +136,8 @@ int32_t CreateChartFromText(void* parent, int32_t id, int32_t left, int32_t top,
         if (text.empty() || !std::filesystem::is_regular_file(text, ec)) return KVR_ERR_FILE;
         if (!kvr::ReadDataString(*doc, text)) return KVR_ERR_FORMAT;
     }
-    SilentMessages silent;
-    kvr::ScopedMessages quiet(silent);
-    EngineSink sink(id);
-    kvr::FixedLayout place({top, left}, parent);
-    kvr::PreviewContext ctx{*doc, sink, place};
-    int32_t rc = kvr::BuildPreview(ctx, true);
+    EngineSink sink;
+    const int32_t rc = kvr::TranslateChart(*doc, sink, kvr::ChartPlacement{parent, id, top, left}, true);
     return rc < 0 ? rc : KVR_OK;
 }
 
@@ -352,30 +211,6 @@ std::string ChartDataString(const ChartDef& chart) {
     }
     doc->nObjectCount = objects;
     return kvr::WriteDataString(*doc, "");
-}
-
-std::string ChartFileFolder() {
-    std::error_code ec;
-#ifdef _WIN32
-    // GetTempPath is the user's own temporary folder.
-    wchar_t buf[MAX_PATH + 1];
-    DWORD n = GetTempPathW(MAX_PATH + 1, buf);
-    if (n == 0 || n > MAX_PATH) return {};
-    std::filesystem::path dir = std::filesystem::path(std::wstring(buf, n)) / L"Kelvra";
-    std::filesystem::create_directories(dir, ec);
-    if (!std::filesystem::is_directory(dir, ec)) return {};
-    return dir.string();
-#else
-    // A folder of the user's own inside the shared one: made private, and
-    // refused when someone else made it first.
-    std::filesystem::path dir = std::filesystem::temp_directory_path(ec) / ("kelvra-" + std::to_string(getuid()));
-    if (ec) return {};
-    mkdir(dir.c_str(), 0700);
-    struct stat st {};
-    if (lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid() || (st.st_mode & 077) != 0)
-        return {};
-    return dir.string();
-#endif
 }
 
 std::string ChartFilePath(const std::string& name) {

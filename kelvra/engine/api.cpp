@@ -8,6 +8,7 @@
 #include <limits>
 #include <mutex>
 #include <new>
+#include <type_traits>
 
 #include "api_internal.h"
 #include "backend.h"
@@ -31,16 +32,17 @@ std::recursive_mutex& kelvra::ApiLock() {
 
 namespace {
 
-template <typename F>
-int32_t Guard(F&& body) {
+template <typename R, typename F>
+R Guard(F&& body) {
     try {
         std::lock_guard<std::recursive_mutex> lock(ApiLock());
         return body();
     } catch (const std::bad_alloc&) {
-        return KVR_ERR_NOMEMORY;
+        if constexpr (std::is_same_v<R, int32_t>) return KVR_ERR_NOMEMORY;
     } catch (...) {
-        return KVR_ERR_BADARG;
+        if constexpr (std::is_same_v<R, int32_t>) return KVR_ERR_BADARG;
     }
+    return R();
 }
 
 RegionDef* Region(ChartEntry* c, int32_t n) {
@@ -185,7 +187,7 @@ int32_t CreateChartI(void* hParent, int32_t nCtrlId, const tKVR_CHART* chart) {
     d.ctrlStyle = chart->nCtrlStyle;
     d.bgImage = std::string(Trim(FieldText(chart->sBgImage, sizeof chart->sBgImage)));
     std::string font(Trim(FieldText(chart->sFontName, sizeof chart->sFontName)));
-    d.fontName = font.empty() ? "Tahoma" : font;
+    d.fontName = font.empty() ? kDefaultFontName : font;
     d.toolTipWidth = chart->nToolTipWidth;
     d.bitmapBackColor = chart->nBitmapBKColor;
     // A control made anew under the same parent keeps its window, so that
@@ -236,7 +238,7 @@ int32_t SETCTRLFONT(int32_t nCtrlId, const char* sFontName) {
     ChartEntry* c = FindChart(nCtrlId);
     if (!c) return KVR_ERR_NOCHART;
     std::string font(Trim(CallerText(sFontName, 49)));
-    c->def.fontName = font.empty() ? "Tahoma" : font;
+    c->def.fontName = font.empty() ? kDefaultFontName : font;
     return Finish(c);
 }
 
@@ -588,225 +590,37 @@ int32_t AddYAxisI(int32_t nCtrlId, int32_t nRegion, const tKVR_XYAXIS* axis) {
     return AddXY(nCtrlId, nRegion, axis, false);
 }
 
-}  // namespace kelvra::api
+int32_t DeleteChart(int32_t nCtrlId) { return kelvra::DeleteChart(nCtrlId) ? KVR_OK : KVR_ERR_NOCHART; }
 
-extern "C" {
-
-KVR_API int32_t KVR_CALL KVR_CreateChartI(void* hParent, int32_t nCtrlId, const tKVR_CHART* chart) {
-    return Guard([&] { return api::CreateChartI(hParent, nCtrlId, chart); });
-}
-
-KVR_API int32_t KVR_CALL KVR_RESET(int32_t nCtrlId) {
-    return Guard([&] { return api::RESET(nCtrlId); });
-}
-
-KVR_API int32_t KVR_CALL KVR_Draw(int32_t nCtrlId) {
-    return Guard([&] { return api::Draw(nCtrlId); });
-}
-
-KVR_API int32_t KVR_CALL KVR_DeleteChart(int32_t nCtrlId) {
-    return Guard([&] { return DeleteChart(nCtrlId) ? KVR_OK : KVR_ERR_NOCHART; });
-}
-
-KVR_API int32_t KVR_CALL KVR_SETCTRLBGCOLOR(int32_t nCtrlId, int32_t nColor) {
-    return Guard([&] { return api::SETCTRLBGCOLOR(nCtrlId, nColor); });
-}
-
-KVR_API int32_t KVR_CALL KVR_SETCTRLSTYLE(int32_t nCtrlId, int32_t nStyle) {
-    return Guard([&] { return api::SETCTRLSTYLE(nCtrlId, nStyle); });
-}
-
-KVR_API int32_t KVR_CALL KVR_SETCTRLFONT(int32_t nCtrlId, const char* sFontName) {
-    return Guard([&] { return api::SETCTRLFONT(nCtrlId, sFontName); });
-}
-
-KVR_API int32_t KVR_CALL KVR_SETTOOLTIPWIDTH(int32_t nCtrlId, int32_t nWidth) {
-    return Guard([&] { return api::SETTOOLTIPWIDTH(nCtrlId, nWidth); });
-}
-
-KVR_API int32_t KVR_CALL KVR_AddRegionI(int32_t nCtrlId, const tKVR_REGION* region) {
-    return Guard([&] { return api::AddRegionI(nCtrlId, region); });
-}
-
-KVR_API int32_t KVR_CALL KVR_AddCaptionI(int32_t nCtrlId, int32_t nRegion, const tKVR_CAPTION* caption) {
-    return Guard([&] { return api::AddCaptionI(nCtrlId, nRegion, caption); });
-}
-
-KVR_API int32_t KVR_CALL KVR_AddGridI(int32_t nCtrlId, int32_t nRegion, const tKVR_GRID* grid) {
-    return Guard([&] { return api::AddGridI(nCtrlId, nRegion, grid); });
-}
-
-KVR_API int32_t KVR_CALL KVR_AddDataAxisI(int32_t nCtrlId, int32_t nRegion, const tKVR_DATAAXIS* axis) {
-    return Guard([&] { return api::AddDataAxisI(nCtrlId, nRegion, axis); });
-}
-
-KVR_API int32_t KVR_CALL KVR_AddXAxisI(int32_t nCtrlId, int32_t nRegion, const tKVR_XYAXIS* axis) {
-    return Guard([&] { return api::AddXAxisI(nCtrlId, nRegion, axis); });
-}
-
-KVR_API int32_t KVR_CALL KVR_AddYAxisI(int32_t nCtrlId, int32_t nRegion, const tKVR_XYAXIS* axis) {
-    return Guard([&] { return api::AddYAxisI(nCtrlId, nRegion, axis); });
-}
-
-KVR_API int32_t KVR_CALL KVR_AddLabelAxisI(int32_t nCtrlId, int32_t nRegion, const char* sLabels,
-                                           const tKVR_LABELAXIS* axis) {
-    return Guard([&] { return api::AddLabelAxisI(nCtrlId, nRegion, sLabels, axis); });
-}
-
-KVR_API int32_t KVR_CALL KVR_AddLegendI(int32_t nCtrlId, int32_t nRegion, const char* sEntries,
-                                        const tKVR_LEGEND* legend) {
-    return Guard([&] { return api::AddLegendI(nCtrlId, nRegion, sEntries, legend); });
-}
-
-KVR_API int32_t KVR_CALL KVR_AddBarSeriesI(int32_t nCtrlId, int32_t nRegion, const double* pValues, int32_t nCount,
-                                           const tKVR_BARSERIES* series) {
-    return Guard([&] { return api::AddBarSeriesI(nCtrlId, nRegion, pValues, nCount, series); });
-}
-
-KVR_API int32_t KVR_CALL KVR_AddLineSeriesI(int32_t nCtrlId, int32_t nRegion, const double* pValues, int32_t nCount,
-                                            const int32_t* pColumns, int32_t nColumns, const tKVR_LINESERIES* series) {
-    return Guard([&] { return api::AddLineSeriesI(nCtrlId, nRegion, pValues, nCount, pColumns, nColumns, series); });
-}
-
-KVR_API int32_t KVR_CALL KVR_AddGridlessSeriesI(int32_t nCtrlId, int32_t nRegion, const double* pValues, int32_t nCount,
-                                                const int32_t* pColors, int32_t nColors,
-                                                const tKVR_GRIDLESSSERIES* series) {
-    return Guard([&] { return api::AddGridlessSeriesI(nCtrlId, nRegion, pValues, nCount, pColors, nColors, series); });
-}
-
-KVR_API int32_t KVR_CALL KVR_AddXYSeriesI(int32_t nCtrlId, int32_t nRegion, const double* pX, int32_t nXCount,
-                                          const double* pY, int32_t nYCount, const tKVR_XYSERIES* series) {
-    return Guard([&] { return api::AddXYSeriesI(nCtrlId, nRegion, pX, nXCount, pY, nYCount, series); });
-}
-
-KVR_API int32_t KVR_CALL KVR_AddVolumeBarSeries(int32_t nCtrlId, int32_t nRegion, const double* pValues, int32_t nCount,
-                                                const int32_t* pColumns, int32_t nColumns, int32_t nColor,
-                                                int32_t nWhichDataAxis) {
-    return Guard([&] {
-        return api::AddVolumeBarSeries(nCtrlId, nRegion, pValues, nCount, pColumns, nColumns, nColor, nWhichDataAxis);
-    });
-}
-
-KVR_API int32_t KVR_CALL KVR_AddHighLowSeries(int32_t nCtrlId, int32_t nRegion, const double* pValues, int32_t nCount,
-                                              const int32_t* pColumns, int32_t nColumns, int32_t nStyle,
-                                              int32_t nWhichDataAxis, int32_t nReserved1, int32_t nReserved2) {
-    return Guard([&] {
-        return api::AddHighLowSeries(nCtrlId, nRegion, pValues, nCount, pColumns, nColumns, nStyle, nWhichDataAxis,
-                                     nReserved1, nReserved2);
-    });
-}
-
-KVR_API int32_t KVR_CALL KVR_SetSeriesDataFile(int32_t nCtrlId, int32_t nRegion, int32_t nSeries, const char* sFile,
-                                               const char* sLines, const char* sFields, const char* sSeparator,
-                                               int32_t nWhich) {
-    return Guard(
-        [&] { return api::SetSeriesDataFile(nCtrlId, nRegion, nSeries, sFile, sLines, sFields, sSeparator, nWhich); });
-}
-
-KVR_API int32_t KVR_CALL KVR_COBox(int32_t nCtrlId, int32_t nNumber, int32_t nLeft, int32_t nTop, int32_t nWidth,
-                                   int32_t nHeight, int32_t nStyle, int32_t nBackColor, int32_t nLineColor,
-                                   int32_t nTransparency) {
-    return Guard([&] {
-        return api::COBox(nCtrlId, nNumber, nLeft, nTop, nWidth, nHeight, nStyle, nBackColor, nLineColor,
-                          nTransparency);
-    });
-}
-
-KVR_API int32_t KVR_CALL KVR_COCircle(int32_t nCtrlId, int32_t nNumber, int32_t nCenterX, int32_t nCenterY,
-                                      int32_t nWidth, int32_t nStyle, int32_t nBackColor, int32_t nLineColor,
-                                      int32_t nTransparency) {
-    return Guard([&] {
-        return api::COCircle(nCtrlId, nNumber, nCenterX, nCenterY, nWidth, nStyle, nBackColor, nLineColor,
-                             nTransparency);
-    });
-}
-
-KVR_API int32_t KVR_CALL KVR_COLine(int32_t nCtrlId, int32_t nNumber, const int32_t* pX, const int32_t* pY,
-                                    int32_t nPointCount, int32_t nStyle, int32_t nLineColor, int32_t nLineType,
-                                    int32_t nPenSize, int32_t nStartCap, int32_t nEndCap) {
-    return Guard([&] {
-        return api::COLine(nCtrlId, nNumber, pX, pY, nPointCount, nStyle, nLineColor, nLineType, nPenSize, nStartCap,
-                           nEndCap);
-    });
-}
-
-KVR_API int32_t KVR_CALL KVR_COText(int32_t nCtrlId, int32_t nNumber, const char* sText, int32_t nLeft, int32_t nTop,
-                                    int32_t nWidth, int32_t nHeight, int32_t nStyle, int32_t nBackColor,
-                                    int32_t nLineColor, int32_t nTransparency, int32_t nLineAlign, int32_t nTextColor,
-                                    const char* sProperties) {
-    return Guard([&] {
-        return api::COText(nCtrlId, nNumber, sText, nLeft, nTop, nWidth, nHeight, nStyle, nBackColor, nLineColor,
-                           nTransparency, nLineAlign, nTextColor, sProperties);
-    });
-}
-
-KVR_API int32_t KVR_CALL KVR_COImage(int32_t nCtrlId, int32_t nNumber, const char* sFile, int32_t nLeft, int32_t nTop,
-                                     int32_t nWidth, int32_t nHeight) {
-    return Guard([&] { return api::COImage(nCtrlId, nNumber, sFile, nLeft, nTop, nWidth, nHeight); });
-}
-
-KVR_API int32_t KVR_CALL KVR_COPolygon(int32_t nCtrlId, int32_t nNumber, const int32_t* pX, const int32_t* pY,
-                                       int32_t nPointCount, int32_t nBackColor, int32_t nLineColor, int32_t nLineType,
-                                       int32_t nTransparency) {
-    return Guard([&] {
-        return api::COPolygon(nCtrlId, nNumber, pX, pY, nPointCount, nBackColor, nLineColor, nLineType, nTransparency);
-    });
-}
-
-KVR_API int32_t KVR_CALL KVR_COSymbol(int32_t nCtrlId, int32_t nNumber, int32_t nCenterX, int32_t nCenterY,
-                                      int32_t nStyle, int32_t nColor) {
-    return Guard([&] { return api::COSymbol(nCtrlId, nNumber, nCenterX, nCenterY, nStyle, nColor); });
-}
-
-KVR_API int32_t KVR_CALL KVR_SetHelpingGrid(int32_t nCtrlId, int32_t nSize, int32_t nColor) {
-    return Guard([&] { return api::SetHelpingGrid(nCtrlId, nSize, nColor); });
-}
-
-KVR_API int32_t KVR_CALL KVR_SPLIT2DOUBLE(const char* sText, KVR_DOUBLEARRAY* pArray) {
-    return Guard([&] { return api::SPLIT2DOUBLE(sText, pArray); });
-}
-
-KVR_API int32_t KVR_CALL KVR_SPLIT2LONG(const char* sText, KVR_LONGARRAY* pArray) {
-    return Guard([&] { return api::SPLIT2LONG(sText, pArray); });
-}
-
-KVR_API void KVR_CALL KVR_FreeDoubleArray(KVR_DOUBLEARRAY* pArray) {
+void FreeDoubleArray(KVR_DOUBLEARRAY* pArray) {
     if (!pArray) return;
     std::free(pArray->pData);
     *pArray = KVR_DOUBLEARRAY{nullptr, 0, 0};
 }
 
-KVR_API void KVR_CALL KVR_FreeLongArray(KVR_LONGARRAY* pArray) {
+void FreeLongArray(KVR_LONGARRAY* pArray) {
     if (!pArray) return;
     std::free(pArray->pData);
     *pArray = KVR_LONGARRAY{nullptr, 0, 0};
 }
 
-KVR_API int32_t KVR_CALL KVR_Draw2File(int32_t nCtrlId, const char* sFile, int32_t nWidth, int32_t nHeight,
-                                       int32_t nReserved) {
-    return Guard([&] { return api::Draw2File(nCtrlId, sFile, nWidth, nHeight, nReserved); });
-}
+double GETVERSION() { return KVR_VERSION_NUMBER / 100.0; }
 
-KVR_API int32_t KVR_CALL KVR_Draw2Printer(int32_t nCtrlId, void* hPrinterDC, int32_t nLeft, int32_t nTop,
-                                          int32_t nWidth, int32_t nHeight, int32_t nReserved) {
-    return Guard([&] { return api::Draw2Printer(nCtrlId, hPrinterDC, nLeft, nTop, nWidth, nHeight, nReserved); });
-}
+}  // namespace kelvra::api
 
-KVR_API int32_t KVR_CALL KVR_WRITEKVRFILE(int32_t nCtrlId, const char* sFile) {
-    return Guard([&] { return api::WRITEKVRFILE(nCtrlId, sFile); });
-}
+// Every export is the internal call under the lock and the guard; the list
+// of calls is kelvra_calls.h, checked here against kelvra.h.
+#define KVR_CHECK_DECLARATION(R, NAME, PARAMS, ARGS) \
+    static_assert(std::is_same_v<decltype(&::KVR_##NAME), R(KVR_CALL*) PARAMS>, \
+                  "kelvra.h and kelvra_calls.h disagree on KVR_" #NAME);
+KVR_CALLS(KVR_CHECK_DECLARATION)
+#undef KVR_CHECK_DECLARATION
 
-KVR_API int32_t KVR_CALL KVR_CreateChartFromFile(void* hParent, int32_t nCtrlId, int32_t nLeft, int32_t nTop,
-                                                 int32_t nReserved, const char* sText) {
-    return Guard([&] { return api::CreateChartFromFile(hParent, nCtrlId, nLeft, nTop, nReserved, sText); });
-}
+extern "C" {
 
-KVR_API int32_t KVR_CALL KVR_GETINFO(int32_t nCtrlId, int32_t nX, int32_t nY, tKVR_INFO* pInfo) {
-    return Guard([&] { return api::GETINFO(nCtrlId, nX, nY, pInfo); });
-}
-
-KVR_API double KVR_CALL KVR_GETVERSION(void) {
-    return KVR_VERSION_NUMBER / 100.0;
-}
+#define KVR_EXPORT_CALL(R, NAME, PARAMS, ARGS) \
+    KVR_API R KVR_CALL KVR_##NAME PARAMS { return Guard<R>([&] { return api::NAME ARGS; }); }
+KVR_CALLS(KVR_EXPORT_CALL)
+#undef KVR_EXPORT_CALL
 
 }  // extern "C"

@@ -10,6 +10,9 @@
 
 namespace kelvra {
 
+// The font of a chart that names none.
+inline constexpr const char* kDefaultFontName = "Tahoma";
+
 struct CaptionDef {
     bool present = false;
     int32_t backColor = 0, textColor = 0, fontSize = 10;
@@ -74,7 +77,7 @@ struct SeriesDef {
     int pointsPerColumn = 1;
     int hatch = 0;
     int symbol = 0;
-    // gridless and XY (drawn in a later release)
+    // gridless and XY
     int pieAlign = 1, explode = 0, startAngle = 0, xAxis = 0, yAxis = 0;
     std::vector<double> values, values2;  // NaN = missing value
     std::vector<int32_t> columns;         // points per column; empty = spread evenly
@@ -107,7 +110,7 @@ struct ChartDef {
     int top = 0, left = 0, width = 600, height = 450;
     int32_t backColor = 0;
     int ctrlStyle = 0;
-    std::string bgImage, fontName = "Tahoma";
+    std::string bgImage, fontName = kDefaultFontName;
     int toolTipWidth = 0;
     int32_t bitmapBackColor = 0;
     std::vector<RegionDef> regions;

@@ -14,7 +14,7 @@ constexpr double kTick = 4, kGap = 3;
 
 Font MakeFont(const ChartDef& chart, int pt, int fallbackPt, bool bold) {
     if (pt <= 0) pt = fallbackPt;
-    return {chart.fontName.empty() ? "Tahoma" : chart.fontName, PtToPx(std::clamp(pt, 4, 96)), bold};
+    return {chart.fontName.empty() ? kDefaultFontName : chart.fontName, PtToPx(std::clamp(pt, 4, 96)), bold};
 }
 
 Side DataSide(int align) {
@@ -350,20 +350,18 @@ RegionLayout LayoutRegion(const ChartDef& chart, const RegionDef& region, int in
         X.align = la.textAlign == 1 ? HAlign::Left : la.textAlign == 2 ? HAlign::Right : HAlign::Center;
         X.text.assign(size_t(columns), std::string());
         for (size_t i = 0; i < la.labels.size() && i < size_t(columns); ++i) X.text[i] = la.labels[i];
-        double across = 0, alongMax = 0;
+        double across = 0;
         for (const std::string& t : X.text) {
             if (t.empty()) continue;
             TextSize ts = tm.Measure(t, X.font);
             bool rotated = X.rotation != 0;
             double acrossT = Vertical(X.side) != rotated ? ts.w : ts.h;
             across = std::max(across, acrossT);
-            alongMax = std::max(alongMax, Vertical(X.side) != rotated ? ts.h : ts.w);
         }
         X.labelExtent = across;
         size_t titleLines = TextLines(la.title).size();
         X.titleExtent = titleLines == 0 ? 0 : tm.Measure("Ag", X.titleFont).h * double(titleLines) + 4;
         X.step = 1;
-        (void)alongMax;
     }
 
     // Grid rectangle: given, or around the axes.

@@ -96,7 +96,7 @@ std::vector<Point> Points(const CustomObject& o) {
 }
 
 Font ObjectFont(const ChartDef& chart, double points, bool bold) {
-    return {chart.fontName.empty() ? "Tahoma" : chart.fontName, PtToPx(points), bold};
+    return {chart.fontName.empty() ? kDefaultFontName : chart.fontName, PtToPx(points), bold};
 }
 
 // The text object's box: as given, or around the text where a size is 0.

@@ -11,7 +11,7 @@
 #include "activex_source.h"
 #include "codegen_fixture.h"
 #include "datastring.h"
-#include "platform.h"
+#include "file_io.h"
 #include "source_names.h"
 
 using namespace kvr;

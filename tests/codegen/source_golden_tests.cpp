@@ -9,7 +9,7 @@
 #include "codegen_fixture.h"
 #include "datastring.h"
 #include "dll_source.h"
-#include "platform.h"
+#include "file_io.h"
 #include "source_names.h"
 
 using namespace kvr;

@@ -64,7 +64,7 @@ std::string SelectedSystem(HWND dlg) {
 
 void SelectSystem(HWND dlg, const std::string& text) {
     for (int i = 0; i < static_cast<int>(kvr::kDevSystems.size()); ++i) {
-        if (kvr::kDevSystems[static_cast<std::size_t>(i)].text != text) continue;
+        if (kvr::kDevSystems[static_cast<std::size_t>(i)].listText != text) continue;
         SendDlgItemMessageA(dlg, kvr::kIdSrcSystemList, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
         SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(kvr::kIdSrcSystemList, CBN_SELCHANGE),
                      reinterpret_cast<LPARAM>(GetDlgItem(dlg, kvr::kIdSrcSystemList)));
@@ -115,13 +115,17 @@ TEST_F(DesignerTest, FirstStartShowsTheWholeUntitledWindowAndStoresTheSettingsOn
     ASSERT_NE(PageContainer(main, 2), nullptr);
     EXPECT_TRUE(IsWindowVisible(PageContainer(main, 1)));
     EXPECT_FALSE(IsWindowVisible(PageContainer(main, 2)));
-    for (const kvr::ToolButton& b : kvr::kToolButtons) {
-        HWND bar = Child(main, b.ctrlId);
-        ASSERT_NE(bar, nullptr) << b.ctrlId;
+    int buttons = 0;
+    for (const kvr::CommandRow& b : kvr::kCommands) {
+        if (b.toolButtonId == 0) continue;
+        ++buttons;
+        HWND bar = Child(main, b.toolButtonId);
+        ASSERT_NE(bar, nullptr) << b.toolButtonId;
         EXPECT_EQ(ClassOf(bar), TOOLBARCLASSNAMEA);
         EXPECT_EQ(SendMessageA(bar, TB_BUTTONCOUNT, 0, 0), 1);
         EXPECT_EQ(SendMessageA(bar, TB_COMMANDTOINDEX, static_cast<WPARAM>(b.command), 0), 0) << b.command;
     }
+    EXPECT_EQ(buttons, 8);
 
     // (Wine keeps menus to their process, so the menu texts are looked at in the
     // screenshots and through the recent-file menu hook in the native tests.)

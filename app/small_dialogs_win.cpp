@@ -1,4 +1,4 @@
-#include "small_dialogs.h"
+#include "small_dialogs_win.h"
 
 #include <commdlg.h>
 
@@ -6,7 +6,7 @@
 
 #include "chart_files.h"
 #include "commands.h"
-#include "dialog_template.h"
+#include "dialog_template_win.h"
 #include "file_dialogs.h"
 #include "platform.h"
 #include "pointer_info.h"
@@ -65,10 +65,10 @@ INT_PTR CALLBACK DataStringProc(HWND dlg, UINT message, WPARAM wParam, LPARAM) {
 
 }  // namespace
 
-void ShowAbout(HWND parent) {
+void ShowAbout(HWND parent, double libraryVersion) {
     RegisterLinkClass();
     const std::string line1 = ProgramVersionLine();
-    const std::string line2 = LibraryVersionLine(KVR_GETVERSION());
+    const std::string line2 = LibraryVersionLine(libraryVersion);
     const DWORD label = SS_CENTER | SS_NOPREFIX;
     const std::vector<DialogItem> items = {
         {kStaticClass, line1, -1, label, 10, 10, 120, 10},
@@ -125,11 +125,11 @@ int ChoosePrinter(HWND owner, HDC& printer) {
     return 1;
 }
 
-void SaveChartBitmap(HWND owner, const std::string& chartFile) {
+void SaveChartBitmap(HWND owner, KelvraSink& sink, const std::string& chartFile) {
     std::string path;
     if (!FileDialogsInUse().AskSave(owner, SaveBitmapDialogSpec(chartFile), path)) return;
     if (path.size() > 999) path.resize(999);
-    if (KVR_Draw2File(kChartCtrlId, path.c_str(), 0, 0, 0) < 0)
+    if (sink.Draw2File(kChartCtrlId, path.c_str(), 0, 0, 0) < 0)
         Messages().Show(owner, "Error while writing " + path + "! The chart picture was not saved.", kProgramName,
                         kMbIconWarning);
 }

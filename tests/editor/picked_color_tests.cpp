@@ -1,4 +1,5 @@
 // Completing a colour pick: the document and the library side.
+#include "picked_color.h"
 #include "preview_fixture.h"
 #include "source_names.h"
 

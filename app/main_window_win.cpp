@@ -1,29 +1,28 @@
-#include "main_window.h"
+#include "main_window_win.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "caption.h"
 #include "commands.h"
-#include "dialog_template.h"
-#include "editor_pages.h"
-#include "flat_button.h"
+#include "dialog_template_win.h"
+#include "flat_button_win.h"
 #include "kelvra.h"
+#include "pages_win.h"
 #include "preview_builder.h"
-#include "preview_win.h"
 #include "settings.h"
 #include "shell_commands.h"
-#include "small_dialogs.h"
+#include "shell_rules.h"
+#include "small_dialogs_win.h"
 
 namespace kvr {
 
 namespace {
 
-ChartDocument g_doc;
-ShellState g_state;
-DesignerWindows g_win;
+Designer* DesignerOf(HWND main) { return reinterpret_cast<Designer*>(GetWindowLongPtrA(main, DWLP_USER)); }
 
 // Where the library writes its own description of the chart on notification 531.
 std::string ChartDiagnosticPath() {
@@ -36,8 +35,8 @@ std::string ChartDiagnosticPath() {
 
 // ---- geometry -----------------------------------------------------------------------
 
-void PlaceInUnits(HWND w, int x, int y, int cx, int cy) {
-    const RECT r = DialogUnitsToPixels(g_win.hMainDlg, RECT{x, y, x + cx, y + cy});
+void PlaceInUnits(HWND main, HWND w, int x, int y, int cx, int cy) {
+    const RECT r = DialogUnitsToPixels(main, RECT{x, y, x + cx, y + cy});
     SetWindowPos(w, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -54,12 +53,12 @@ WindowSize OuterSizeUnits(HWND w) {
     return {PixelsToUnitsX(w, r.right - r.left), PixelsToUnitsY(w, r.bottom - r.top)};
 }
 
-int CurrentTab() { return TabCtrl_GetCurSel(g_win.hTab); }
+int CurrentTab(const Designer& d) { return TabCtrl_GetCurSel(d.win.hTab); }
 
-HWND PageOfTab(int tab) { return g_win.hPage[tab == 0 ? 1 : 2]; }
+HWND PageOfTab(const Designer& d, int tab) { return d.win.hPage[tab == 0 ? 1 : 2]; }
 
-void SetPageScrollBar(int container) {
-    HWND page = g_win.hPage[container];
+void SetPageScrollBar(Designer& d, int container) {
+    HWND page = d.win.hPage[container];
     const std::size_t tab = container == 1 ? 0 : 1;
     RECT r{};
     GetWindowRect(page, &r);
@@ -68,84 +67,92 @@ void SetPageScrollBar(int container) {
     si.fMask = SIF_ALL | SIF_DISABLENOSCROLL;
     si.nPage = kScrollPage;
     si.nMin = 0;
-    si.nMax = PageScrollMax(r.bottom - r.top, g_state.nPageContentHeight[tab]);
-    si.nPos = g_state.nPageScroll[tab];
+    si.nMax = PageScrollMax(r.bottom - r.top, d.pages.nPageContentHeight[tab]);
+    si.nPos = d.pages.nPageScroll[tab];
     SetScrollInfo(page, SB_VERT, &si, TRUE);
 }
 
 // ---- the view the file commands work on ---------------------------------------------
 
+void RebuildPreview(Designer& d, bool bCreate) {
+    PreviewContext ctx{d.doc, d.sink, d.layout};
+    BuildPreview(ctx, bCreate);
+}
+
 class MainView final : public ShellView {
 public:
-    void* Owner() override { return g_win.hMainDlg; }
+    explicit MainView(Designer& d) : d_(d) {}
+
+    void* Owner() override { return d_.win.hMainDlg; }
 
     void ResetEditorView() override {
-        const int tab = CurrentTab();
-        HWND page = PageOfTab(tab < 0 ? 0 : tab);
+        const int tab = std::max(CurrentTab(d_), 0);
+        HWND page = PageOfTab(d_, tab);
         ShowWindow(page, SW_HIDE);
-        ScrollWindow(page, 0, g_state.nPageScroll[static_cast<std::size_t>(tab < 0 ? 0 : tab)], nullptr, nullptr);
-        g_state.nPageScroll.fill(0);
-        for (int c = 1; c <= 2; ++c) SetScrollPos(g_win.hPage[c], SB_VERT, 0, TRUE);
-        RefreshPage(0);
-        TabCtrl_SetCurSel(g_win.hTab, 0);
-        ShowWindow(g_win.hPage[1], SW_SHOW);
-        SetCaption(MainWindowCaption(g_doc.sFileName));
-        BuildMainPreview(g_win.hMainDlg, g_win.hTab, g_doc, true);
+        ScrollWindow(page, 0, d_.pages.nPageScroll[static_cast<std::size_t>(tab)], nullptr, nullptr);
+        d_.pages.nPageScroll.fill(0);
+        for (int c = 1; c <= 2; ++c) SetScrollPos(d_.win.hPage[c], SB_VERT, 0, TRUE);
+        RefreshPage(d_.editor, 0);
+        TabCtrl_SetCurSel(d_.win.hTab, 0);
+        d_.pages.activeTab = 0;
+        ShowWindow(d_.win.hPage[1], SW_SHOW);
+        SetCaption(MainWindowCaption(d_.doc.sFileName));
+        RebuildPreview(d_, true);
     }
 
-    void SetCaption(const std::string& caption) override { SetWindowTextA(g_win.hMainDlg, caption.c_str()); }
+    void SetCaption(const std::string& caption) override { SetWindowTextA(d_.win.hMainDlg, caption.c_str()); }
 
-    WindowSize OuterSize() override { return OuterSizeUnits(g_win.hMainDlg); }
+    WindowSize OuterSize() override { return OuterSizeUnits(d_.win.hMainDlg); }
+
+private:
+    Designer& d_;
 };
-
-MainView g_view;
-
-Shell TheShell() { return Shell{g_doc, g_state, g_view}; }
 
 // ---- commands -------------------------------------------------------------------------
 
-void Print() {
+void Print(Designer& d) {
     HDC printer = nullptr;
-    if (!ChoosePrinter(g_win.hMainDlg, printer)) return;
+    if (!ChoosePrinter(d.win.hMainDlg, printer)) return;
     // Repaint what the dialog covered before the library takes its time.
-    RedrawWindow(g_win.hMainDlg, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    RedrawWindow(d.win.hMainDlg, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     // The library draws onto the page; the print job around it is ours.
     DOCINFOA doc{};
     doc.cbSize = sizeof doc;
     doc.lpszDocName = "KVRDesigner chart";
     if (StartDocA(printer, &doc) > 0) {
         StartPage(printer);
-        KVR_Draw2Printer(kChartCtrlId, printer, 0, 0, 0, 0, 0);
+        d.sink.Draw2Printer(kChartCtrlId, printer, 0, 0, 0, 0, 0);
         EndPage(printer);
         EndDoc(printer);
     }
     DeleteDC(printer);
 }
 
-void ChartNotification(int code, LPARAM lParam) {
-    if (code == kChartNotifyInfo && lParam) {
-        ShowPointerInfo(g_win.hMainDlg, *reinterpret_cast<const tKVR_INFO*>(lParam));
-    } else if (code == kChartNotifyWriteFile) {
+void ChartNotification(Designer& d, int code, LPARAM lParam) {
+    if (code == KVR_NOTIFY_INFO && lParam) {
+        ShowPointerInfo(d.win.hMainDlg, *reinterpret_cast<const tKVR_INFO*>(lParam));
+    } else if (code == KVR_NOTIFY_CLICK) {
         const std::string path = ChartDiagnosticPath();
-        KVR_WRITEKVRFILE(kChartCtrlId, path.c_str());
+        d.sink.WRITEKVRFILE(kChartCtrlId, path.c_str());
     }
 }
 
-void MsgCommand(int id, int code, LPARAM lParam) {
-    Shell shell = TheShell();
+void MsgCommand(Designer& d, int id, int code, LPARAM lParam) {
+    MainView view(d);
+    Shell shell{d.doc, d.state, view};
     switch (id) {
     case kCmdNew: NewChart(shell); break;
     case kCmdOpen: OpenChart(shell, ""); break;
     case kCmdSave: SaveChart(shell); break;
     case kCmdSaveAs: SaveChartAs(shell); break;
-    case kCmdSaveBitmap: SaveChartBitmap(g_win.hMainDlg, g_doc.sFileName); break;
-    case kCmdGetSource: GetSourceDialog(g_win.hMainDlg, g_doc, g_state); break;
-    case kCmdGetDataString: ShowDataStringDialog(g_win.hMainDlg, g_doc); break;
-    case kCmdPrint: Print(); break;
-    case kCmdExit: DestroyWindow(g_win.hMainDlg); break;
+    case kCmdSaveBitmap: SaveChartBitmap(d.win.hMainDlg, d.sink, d.doc.sFileName); break;
+    case kCmdGetSource: GetSourceDialog(d.win.hMainDlg, d.doc, d.state); break;
+    case kCmdGetDataString: ShowDataStringDialog(d.win.hMainDlg, d.doc); break;
+    case kCmdPrint: Print(d); break;
+    case kCmdExit: DestroyWindow(d.win.hMainDlg); break;
     case kCmdHelp: ShowHelp(shell); break;
-    case kCmdAbout: ShowAbout(g_win.hMainDlg); break;
-    case kChartCtrlId: ChartNotification(code, lParam); break;
+    case kCmdAbout: ShowAbout(d.win.hMainDlg, d.sink.GETVERSION()); break;
+    case kChartCtrlId: ChartNotification(d, code, lParam); break;
     default:
         if (id >= kCmdRecentFile1 && id < kCmdRecentFile1 + 4) OpenRecentFile(shell, id - kCmdRecentFile1 + 1);
         break;
@@ -154,53 +161,57 @@ void MsgCommand(int id, int code, LPARAM lParam) {
 
 // ---- sizing, tooltips, tabs -------------------------------------------------------------
 
-void MsgSize(UINT kind) {
-    if (kind == SIZE_MINIMIZED || !g_win.hTab) return;
+void MsgSize(Designer& d, UINT kind) {
+    if (kind == SIZE_MINIMIZED || !d.win.hTab) return;
     RECT outer{};
-    GetWindowRect(g_win.hMainDlg, &outer);
-    const int height = PixelsToUnitsY(g_win.hMainDlg, outer.bottom - outer.top);
-    auto keepWidth = [](HWND w, int heightUnits) {
+    GetWindowRect(d.win.hMainDlg, &outer);
+    const int height = PixelsToUnitsY(d.win.hMainDlg, outer.bottom - outer.top);
+    auto keepWidth = [&d](HWND w, int heightUnits) {
         RECT r{};
         GetWindowRect(w, &r);
-        const RECT px = DialogUnitsToPixels(g_win.hMainDlg, RECT{0, 0, 0, heightUnits});
+        const RECT px = DialogUnitsToPixels(d.win.hMainDlg, RECT{0, 0, 0, heightUnits});
         SetWindowPos(w, nullptr, 0, 0, r.right - r.left, px.bottom > 0 ? px.bottom : 0,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     };
-    keepWidth(g_win.hTab, height - 53);
+    keepWidth(d.win.hTab, height - 53);
     for (int c = 1; c <= 2; ++c) {
-        keepWidth(g_win.hPage[c], height - 71);
-        SetPageScrollBar(c);
+        keepWidth(d.win.hPage[c], height - 71);
+        SetPageScrollBar(d, c);
     }
 }
 
-bool RegionInUse(int tab) {
+bool RegionInUse(const Designer& d, int tab) {
     // The control page's "Add region" box, once the page has one; until then the document.
-    if (HWND box = GetDlgItem(g_win.hPage[1], AddRegionCheckId(tab)))
+    if (HWND box = GetDlgItem(d.win.hPage[1], AddRegionCheckId(tab)))
         return SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED;
-    return RegionTabMayOpen(g_doc, tab);
+    return RegionTabMayOpen(d.doc, tab);
 }
 
-void LeaveTab(int tab) {
-    ShowWindow(PageOfTab(tab), SW_HIDE);
-    if (tab > 0) ScrollWindow(g_win.hPage[2], 0, g_state.nPageScroll[static_cast<std::size_t>(tab)], nullptr, nullptr);
-    ApplyPage(tab);
+void LeaveTab(Designer& d, int tab) {
+    ShowWindow(PageOfTab(d, tab), SW_HIDE);
+    if (tab > 0)
+        ScrollWindow(d.win.hPage[2], 0, d.pages.nPageScroll[static_cast<std::size_t>(tab)], nullptr, nullptr);
+    ApplyPage(d.editor, tab);
 }
 
-void EnterTab(int tab) {
-    if (tab > 0 && !RegionInUse(tab)) {
-        TabCtrl_SetCurSel(g_win.hTab, 0);
-        ShowWindow(g_win.hPage[1], SW_SHOW);
+void EnterTab(Designer& d, int tab) {
+    if (tab > 0 && !RegionInUse(d, tab)) {
+        TabCtrl_SetCurSel(d.win.hTab, 0);
+        d.pages.activeTab = 0;
+        ShowWindow(d.win.hPage[1], SW_SHOW);
         MessageBeep(0);
         return;
     }
+    d.pages.activeTab = tab;
     if (tab > 0) {
-        g_doc.nCurRegion = tab;
-        RefreshPage(tab);
-        ArrangeRegionPage(tab);
-        ScrollWindow(g_win.hPage[2], 0, -g_state.nPageScroll[static_cast<std::size_t>(tab)], nullptr, nullptr);
-        SetScrollPos(g_win.hPage[2], SB_VERT, g_state.nPageScroll[static_cast<std::size_t>(tab)], TRUE);
+        d.doc.nCurRegion = tab;
+        RefreshPage(d.editor, tab);
+        ArrangeRegionPage(d.editor, tab);
+        const int scroll = d.pages.nPageScroll[static_cast<std::size_t>(tab)];
+        ScrollWindow(d.win.hPage[2], 0, -scroll, nullptr, nullptr);
+        SetScrollPos(d.win.hPage[2], SB_VERT, scroll, TRUE);
     }
-    ShowWindow(PageOfTab(tab), SW_SHOW);
+    ShowWindow(PageOfTab(d, tab), SW_SHOW);
 }
 
 void ToolTip(NMHDR* hdr) {
@@ -216,37 +227,41 @@ void ToolTip(NMHDR* hdr) {
     }
 }
 
-LRESULT MsgNotify(NMHDR* hdr) {
+LRESULT MsgNotify(Designer& d, NMHDR* hdr) {
     if (hdr->code == TTN_NEEDTEXTA || hdr->code == TTN_NEEDTEXTW) {
         ToolTip(hdr);
         return 0;
     }
     if (hdr->idFrom == static_cast<UINT_PTR>(kTabControlId)) {
-        if (hdr->code == TCN_SELCHANGING) LeaveTab(CurrentTab());
-        if (hdr->code == TCN_SELCHANGE) EnterTab(CurrentTab());
+        if (hdr->code == TCN_SELCHANGING) LeaveTab(d, CurrentTab(d));
+        if (hdr->code == TCN_SELCHANGE) EnterTab(d, CurrentTab(d));
     }
     return 0;  // tab changes are always allowed
 }
 
-void MsgDestroy() {
-    Shell shell = TheShell();
+void MsgDestroy(Designer& d) {
+    MainView view(d);
+    Shell shell{d.doc, d.state, view};
     SaveSettingsOnExit(shell);
-    g_state.setMenuText = nullptr;
-    ReleasePreview();
+    d.state.setMenuText = nullptr;
     PostQuitMessage(0);
 }
 
 INT_PTR CALLBACK MainWindowCallback(HWND dlg, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_INITDIALOG: return TRUE;
-    case WM_COMMAND: MsgCommand(LOWORD(wParam), HIWORD(wParam), lParam); return TRUE;
-    case WM_SIZE: MsgSize(static_cast<UINT>(wParam)); return TRUE;
-    case WM_NOTIFY:
-        SetWindowLongPtrA(dlg, DWLP_MSGRESULT, MsgNotify(reinterpret_cast<NMHDR*>(lParam)));
+    if (message == WM_INITDIALOG) {
+        SetWindowLongPtrA(dlg, DWLP_USER, lParam);
         return TRUE;
-    case WM_PAINT: return PaintPreviewPicture(dlg) ? TRUE : FALSE;
+    }
+    Designer* d = DesignerOf(dlg);
+    if (!d) return FALSE;
+    switch (message) {
+    case WM_COMMAND: MsgCommand(*d, LOWORD(wParam), HIWORD(wParam), lParam); return TRUE;
+    case WM_SIZE: MsgSize(*d, static_cast<UINT>(wParam)); return TRUE;
+    case WM_NOTIFY:
+        SetWindowLongPtrA(dlg, DWLP_MSGRESULT, MsgNotify(*d, reinterpret_cast<NMHDR*>(lParam)));
+        return TRUE;
     case WM_CLOSE: DestroyWindow(dlg); return TRUE;  // never asks to save
-    case WM_DESTROY: MsgDestroy(); return TRUE;
+    case WM_DESTROY: MsgDestroy(*d); return TRUE;
     default: return FALSE;
     }
 }
@@ -270,7 +285,7 @@ bool RegisterMainWindowClass(HINSTANCE instance) {
     return RegisterClassExA(&wc) != 0;
 }
 
-HWND CreateMainDialog(HINSTANCE instance, WindowSize size) {
+HWND CreateMainDialog(HINSTANCE instance, WindowSize size, Designer& d) {
     const DialogFrame frame{"KVRDesigner2",
                             WS_OVERLAPPEDWINDOW | DS_CENTER | WS_CLIPCHILDREN,
                             WS_EX_CONTROLPARENT,
@@ -281,7 +296,7 @@ HWND CreateMainDialog(HINSTANCE instance, WindowSize size) {
                             kMainWindowClass};
     const std::vector<BYTE> dlg = BuildDialogTemplate(frame, {});
     HWND main = CreateDialogIndirectParamA(instance, reinterpret_cast<LPCDLGTEMPLATEA>(dlg.data()), nullptr,
-                                           MainWindowCallback, 0);
+                                           MainWindowCallback, reinterpret_cast<LPARAM>(&d));
     if (!main) return nullptr;
     SendMessageA(main, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(LoadIconA(instance, "PROGRAM")));
 
@@ -297,13 +312,13 @@ HWND CreateMainDialog(HINSTANCE instance, WindowSize size) {
     return main;
 }
 
-void CreateTabControl(WindowSize size, int& itemHeightUnits) {
+void CreateTabControl(Designer& d, WindowSize size, int& itemHeightUnits) {
     HWND tab = CreateWindowExA(0, WC_TABCONTROLA, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS, 0, 0, 0, 0,
-                               g_win.hMainDlg, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTabControlId)),
+                               d.win.hMainDlg, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTabControlId)),
                                GetModuleHandleA(nullptr), nullptr);
-    g_win.hTab = tab;
-    SendMessageA(tab, WM_SETFONT, SendMessageA(g_win.hMainDlg, WM_GETFONT, 0, 0), FALSE);
-    PlaceInUnits(tab, 0, 19, 217, size.height - 32);
+    d.win.hTab = tab;
+    SendMessageA(tab, WM_SETFONT, SendMessageA(d.win.hMainDlg, WM_GETFONT, 0, 0), FALSE);
+    PlaceInUnits(d.win.hMainDlg, tab, 0, 19, 217, size.height - 32);
     // Before the items, which take their width from it.
     TabCtrl_SetPadding(tab, 4, 2);
     for (int i = 0; i < kTabCount; ++i) {
@@ -316,10 +331,10 @@ void CreateTabControl(WindowSize size, int& itemHeightUnits) {
     TabCtrl_SetCurSel(tab, 0);
     RECT item{};
     TabCtrl_GetItemRect(tab, 0, &item);
-    itemHeightUnits = PixelsToUnitsY(g_win.hMainDlg, item.bottom - item.top);
+    itemHeightUnits = PixelsToUnitsY(d.win.hMainDlg, item.bottom - item.top);
 }
 
-void CreatePageContainers(WindowSize size, int itemHeightUnits) {
+void CreatePageContainers(Designer& d, WindowSize size, int itemHeightUnits) {
     for (int i = 1; i <= 2; ++i) {
         const std::string caption = "Page " + std::to_string(i);
         const DialogFrame frame{caption,
@@ -331,61 +346,66 @@ void CreatePageContainers(WindowSize size, int itemHeightUnits) {
                                 static_cast<short>(size.height - 32 - itemHeightUnits - 6)};
         const std::vector<BYTE> dlg = BuildDialogTemplate(frame, {});
         HWND page = CreateDialogIndirectParamA(GetModuleHandleA(nullptr), reinterpret_cast<LPCDLGTEMPLATEA>(dlg.data()),
-                                               g_win.hMainDlg, PageCallback, 0);
-        g_win.hPage[i] = page;
+                                               d.win.hMainDlg, PageCallback, reinterpret_cast<LPARAM>(&d.editor));
+        d.win.hPage[i] = page;
+        d.pages.hPage[static_cast<std::size_t>(i)] = page;
         // Above the tab control, which would otherwise paint over them.
         SetWindowPos(page, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
 }
 
-void CreateToolbar() {
-    for (const ToolButton& b : kToolButtons)
-        CREATEFLATBUTTON(g_win.hMainDlg, b.ctrlId, b.command, b.image, nullptr, b.x, kToolButtonY, kToolButtonSize,
-                         kToolButtonSize, b.ownBitmap ? 1 : 0);
+void CreateToolbar(Designer& d) {
+    for (const CommandRow& b : kCommands) {
+        if (b.toolButtonId == 0) continue;
+        CREATEFLATBUTTON(d.win.hMainDlg, b.toolButtonId, b.command, b.image, nullptr, b.toolX, kToolButtonY,
+                         kToolButtonSize, kToolButtonSize, b.ownBitmap ? 1 : 0);
+    }
 }
 
-void AppendItem(HMENU menu, const MenuItem& item) {
-    if (item.command == 0) {
+void AppendItem(HMENU menu, int command) {
+    const CommandRow* row = FindCommand(command);
+    if (!row) {
         AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
         return;
     }
-    AppendMenuA(menu, MF_STRING, static_cast<UINT_PTR>(item.command), std::string(item.text).c_str());
+    AppendMenuA(menu, MF_STRING, static_cast<UINT_PTR>(command), std::string(row->menuText).c_str());
 }
 
-void CreateMainMenu() {
+void CreateMainMenu(Designer& d) {
     HMENU bar = CreateMenu();
     HMENU file = CreatePopupMenu();
-    for (const MenuItem& item : kFileMenu) {
-        if (item.command != -1) {
-            AppendItem(file, item);
+    for (const int command : kFileMenu) {
+        if (command != kRecentFilesHere) {
+            AppendItem(file, command);
             continue;
         }
         // The four recent files are always there, empty ones as "1: " and so on.
         for (int k = 1; k <= 4; ++k) {
-            const std::string text = std::to_string(k) + ": " + g_state.sRecentFiles[static_cast<std::size_t>(k)];
+            const std::string text = std::to_string(k) + ": " + d.state.sRecentFiles[static_cast<std::size_t>(k)];
             AppendMenuA(file, MF_STRING, static_cast<UINT_PTR>(kCmdRecentFile1 + k - 1), text.c_str());
         }
         AppendMenuA(file, MF_SEPARATOR, 0, nullptr);
     }
-    AppendItem(file, kExitItem);
     HMENU help = CreatePopupMenu();
-    for (const MenuItem& item : kHelpMenu) AppendItem(help, item);
+    for (const int command : kHelpMenu) AppendItem(help, command);
     AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), std::string(kFileMenuTitle).c_str());
     AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(help), std::string(kHelpMenuTitle).c_str());
-    SetMenu(g_win.hMainDlg, bar);
-    g_win.hFileMenu = file;
-    g_state.setMenuText = [](int command, const std::string& text) {
-        ModifyMenuA(g_win.hFileMenu, static_cast<UINT>(command), MF_BYCOMMAND | MF_STRING,
-                    static_cast<UINT_PTR>(command), text.c_str());
+    SetMenu(d.win.hMainDlg, bar);
+    d.win.hFileMenu = file;
+    d.state.setMenuText = [file](int command, const std::string& text) {
+        ModifyMenuA(file, static_cast<UINT>(command), MF_BYCOMMAND | MF_STRING, static_cast<UINT_PTR>(command),
+                    text.c_str());
     };
 }
 
-void CreateAccelerators() {
+void CreateAccelerators(Designer& d) {
     std::vector<ACCEL> table;
-    for (const Accelerator& a : kAccelerators)
+    for (const CommandRow& a : kCommands) {
+        if (a.key == 0) continue;
         table.push_back(ACCEL{static_cast<BYTE>(FVIRTKEY | (a.ctrl ? FCONTROL : 0)), static_cast<WORD>(a.key),
                               static_cast<WORD>(a.command)});
-    g_win.hAccel = CreateAcceleratorTableA(table.data(), static_cast<int>(table.size()));
+    }
+    d.win.hAccel = CreateAcceleratorTableA(table.data(), static_cast<int>(table.size()));
 }
 
 std::string ModulePath(HINSTANCE instance) {
@@ -403,13 +423,13 @@ std::string CurrentFolder() {
     return n > 0 && n < sizeof folder ? std::string(folder, n) : std::string{};
 }
 
-int RunMainLoop() {
+int RunMainLoop(const Designer& d) {
     MSG msg;
     BOOL got;
     while ((got = GetMessageA(&msg, nullptr, 0, 0)) != 0) {
         if (got == -1) return 1;
-        if (g_win.hMainDlg && TranslateAcceleratorA(g_win.hMainDlg, g_win.hAccel, &msg)) continue;
-        if (g_win.hMainDlg && IsDialogMessageA(g_win.hMainDlg, &msg)) continue;
+        if (IsWindow(d.win.hMainDlg) && TranslateAcceleratorA(d.win.hMainDlg, d.win.hAccel, &msg)) continue;
+        if (IsWindow(d.win.hMainDlg) && IsDialogMessageA(d.win.hMainDlg, &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
@@ -418,15 +438,14 @@ int RunMainLoop() {
 
 }  // namespace
 
-ChartDocument& TheDocument() { return g_doc; }
-ShellState& TheShellState() { return g_state; }
-DesignerWindows& TheWindows() { return g_win; }
-
 int RunDesigner(HINSTANCE instance, const std::string& cmdArgs) {
+    // The chart document is large; the designer lives on the heap for the run.
+    auto owned = std::make_unique<Designer>();
+    Designer& d = *owned;
     const std::string cmdFile = CommandLineFile(cmdArgs);
-    g_state.sAppPath = AppPathFromModule(ModulePath(instance), CurrentFolder());
-    ReadSettings(g_doc, g_state, cmdFile);
-    const WindowSize size = InitialWindowSize(g_state);
+    d.state.sAppPath = AppPathFromModule(ModulePath(instance), CurrentFolder());
+    ReadSettings(d.doc, d.state, cmdFile);
+    const WindowSize size = InitialWindowSize(d.state);
 
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&icc);
@@ -435,30 +454,30 @@ int RunDesigner(HINSTANCE instance, const std::string& cmdArgs) {
         MessageBoxA(nullptr, "Cannot register the main window class.", kProgramName, MB_ICONERROR);
         return 1;
     }
-    g_win.hMainDlg = CreateMainDialog(instance, size);
-    if (!g_win.hMainDlg) {
+    d.win.hMainDlg = CreateMainDialog(instance, size, d);
+    if (!d.win.hMainDlg) {
         MessageBoxA(nullptr, "Cannot create the main window.", kProgramName, MB_ICONERROR);
         return 1;
     }
     int itemHeight = 0;
-    CreateTabControl(size, itemHeight);
-    CreatePageContainers(size, itemHeight);
-    CreateToolbar();
-    CreateMainMenu();
-    CreateAccelerators();
-    CreateControlPage(g_win.hPage[1]);
-    CreateRegionPage(g_win.hPage[2]);
-    ShowWindow(g_win.hPage[1], SW_SHOW);
-    for (int c = 1; c <= 2; ++c) SetPageScrollBar(c);
+    CreateTabControl(d, size, itemHeight);
+    d.layout.Attach(d.win.hMainDlg, d.win.hTab);
+    CreatePageContainers(d, size, itemHeight);
+    CreateToolbar(d);
+    CreateMainMenu(d);
+    CreateAccelerators(d);
+    CreateControlPage(d.editor, d.win.hPage[1]);
+    CreateRegionPage(d.editor, d.win.hPage[2]);
+    ShowWindow(d.win.hPage[1], SW_SHOW);
+    for (int c = 1; c <= 2; ++c) SetPageScrollBar(d, c);
 
-    BuildMainPreview(g_win.hMainDlg, g_win.hTab, g_doc, true);
-    SetWindowTextA(g_win.hMainDlg, MainWindowCaption(g_doc.sFileName).c_str());
+    RebuildPreview(d, true);
+    SetWindowTextA(d.win.hMainDlg, MainWindowCaption(d.doc.sFileName).c_str());
 
-    ShowWindow(g_win.hMainDlg, SW_SHOW);
-    UpdateWindow(g_win.hMainDlg);
-    const int code = RunMainLoop();
-    if (g_win.hAccel) DestroyAcceleratorTable(g_win.hAccel);
-    g_win = DesignerWindows{};
+    ShowWindow(d.win.hMainDlg, SW_SHOW);
+    UpdateWindow(d.win.hMainDlg);
+    const int code = RunMainLoop(d);
+    if (d.win.hAccel) DestroyAcceleratorTable(d.win.hAccel);
     return code;
 }
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "file_dialogs.h"
-#include "small_dialogs.h"
+#include "small_dialogs_win.h"
 
 namespace kvr {
 

@@ -7,6 +7,9 @@
 #include <string>
 
 #include "chart_document.h"
+#include "library_sink.h"
+#include "page_state.h"
+#include "preview_win.h"
 #include "shell_commands.h"
 #include "shell_state.h"
 
@@ -15,9 +18,6 @@ namespace kvr {
 // Window class of the main window; tests and the single-instance checks find it by it.
 inline constexpr char kMainWindowClass[] = "KVRDesignerMain";
 
-class DesignerPreview;
-
-// Everything the shell keeps for the run besides the chart.
 struct DesignerWindows {
     HWND hMainDlg = nullptr;
     HWND hTab = nullptr;
@@ -26,13 +26,21 @@ struct DesignerWindows {
     HACCEL hAccel = nullptr;
 };
 
+// Everything the designer keeps for the run. It lives in RunDesigner; the main window
+// keeps a pointer to it in its DWLP_USER slot, the page containers one to its editor
+// context, and every handler gets it from there.
+struct Designer {
+    ChartDocument doc;
+    ShellState state;
+    PageState pages;
+    DesignerWindows win;
+    LibrarySink sink;
+    BesideTheTabs layout;
+    EditorContext editor{doc, pages, sink, layout};
+};
+
 // The start-up sequence up to the end of the main loop. cmdArgs is the command line
 // after the program name. Returns the program's exit code.
 int RunDesigner(HINSTANCE instance, const std::string& cmdArgs);
-
-// The one chart document and the shell state of this run.
-ChartDocument& TheDocument();
-ShellState& TheShellState();
-DesignerWindows& TheWindows();
 
 }  // namespace kvr

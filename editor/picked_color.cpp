@@ -1,4 +1,4 @@
-#include "preview_builder.h"
+#include "picked_color.h"
 #include "named_colors.h"
 
 namespace kvr {
@@ -18,7 +18,7 @@ bool ApplyPickedColor(PreviewContext& ctx, ColorPickEditor& editor, intptr_t tar
     editor.SelectColor(hCombo, position);
     if (nCtrlId == kCtrlBackColorList) {
         // The background is a control-level property: no rebuild needed.
-        ctx.sink.SetCtrlBgColor(kChartCtrlId, nColor);
+        ctx.sink.SETCTRLBGCOLOR(kChartCtrlId, nColor);
         ctx.sink.Draw(kChartCtrlId);
         ctx.doc.control.nBackColor = nColor;
         return true;

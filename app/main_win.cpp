@@ -1,4 +1,4 @@
-#include "main_window.h"
+#include "main_window_win.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*prev*/, LPSTR cmdLine, int /*showCmd*/)
 {

@@ -1,13 +1,7 @@
-// File access with the plain C library: on Windows its narrow functions take the ANSI
-// code page, which is what our chart texts and file names are in.
+#include "file_io.h"
+
 #include <cstdio>
 #include <sys/stat.h>
-
-#include "platform.h"
-
-#ifdef _WIN32
-#include <windows.h>
-#endif
 
 namespace kvr {
 
@@ -18,18 +12,9 @@ bool IsDirectory(const std::string& path) {
     return stat(path.c_str(), &st) == 0 && (st.st_mode & S_IFMT) == S_IFDIR;
 }
 
-// Only plain files are read whole: a device or pipe named in a chart could block forever.
 bool IsRegularFile(const std::string& path) {
     struct stat st {};
     return stat(path.c_str(), &st) == 0 && (st.st_mode & S_IFMT) == S_IFREG;
-}
-
-bool ReplaceFile(const std::string& from, const std::string& to) {
-#ifdef _WIN32
-    return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-#else
-    return std::rename(from.c_str(), to.c_str()) == 0;
-#endif
 }
 
 }  // namespace
@@ -62,7 +47,7 @@ bool WriteFileReplacing(const std::string& path, std::string_view bytes) {
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     ok = (std::fflush(f) == 0) && ok;
     ok = (std::fclose(f) == 0) && ok;
-    if (ok) ok = ReplaceFile(temp, path);
+    if (ok) ok = ReplaceFileWith(temp, path);
     if (!ok) std::remove(temp.c_str());
     return ok;
 }

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "flat_button.h"
+#include "flat_button_win.h"
 
 extern "C" __declspec(dllexport) int32_t __stdcall CREATEFLATBUTTON(HWND hParent, int32_t nCtrlId,
                                                                      int32_t nCommandId, int32_t nImage,

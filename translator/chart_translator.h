@@ -1,0 +1,42 @@
+// The chart document turned into Kelvra calls: the whole chart is rebuilt from the
+// document (regions, axes, series, custom objects, helping grid) and painted. The
+// designer's preview, the kvr tool and the library's chart-file loader all sit on it;
+// it shows nothing and knows no editor.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "chart_document.h"
+#include "kelvra_sink.h"
+
+namespace kvr {
+
+// Where the chart control lives: its parent window (null for an off-screen chart), its
+// control id and the top-left corner in the parent, in pixels.
+struct ChartPlacement {
+    void* parent = nullptr;
+    int32_t ctrlId = 0;
+    int32_t top = 0;
+    int32_t left = 0;
+};
+
+// Rebuilds the chart from the document and paints it. bCreate creates the chart control
+// (start-up, New, Open, properties only creation applies); otherwise the existing one is
+// emptied. Returns the result of the create or reset call; when that failed nothing else
+// is called.
+//
+// Regions and series are handed to the library under the numbers it gave them when
+// they were added, so a skipped slot never shifts another element's calls, and the
+// elements of a region the library rejected are not sent at all.
+int32_t TranslateChart(const ChartDocument& doc, KelvraSink& sink, const ChartPlacement& place, bool bCreate);
+
+// The option text of a text object: font size with at least two digits, "B" when bold,
+// then "L", "C" or "R" for the alignment 1, 0 or 2 ("09BC").
+std::string TextObjectProperties(int32_t fontSize, int32_t bold, int32_t textAlign);
+
+// The opposite side of the data axis, for the second data axis: left and right, top and
+// bottom swap; any other alignment gives 0.
+int32_t OppositeDataAxisSide(int32_t alignment);
+
+}  // namespace kvr
