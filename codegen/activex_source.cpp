@@ -122,13 +122,13 @@ void ActiveXWriter::Prologue() {
 
 void ActiveXWriter::DataStringLines(std::string_view dataString) {
     for (std::size_t at = 0; at < dataString.size(); at += kDataStringPiece)
-        Line(1, {"sTemp", sp_.assign, "sTemp + ", QuoteText(dataString.substr(at, kDataStringPiece))});
+        Line(1, {"sTemp", sp_.assign, "sTemp + ", Quote(dataString.substr(at, kDataStringPiece))});
 }
 
 void ActiveXWriter::Chart() {
     const ControlProps& c = doc_.control;
-    const std::string bgImage = QuoteText(FieldText(c.sBgImage.View()));
-    std::string font = QuoteText(FieldText(c.sFontName.View()));
+    const std::string bgImage = Quote(FieldText(c.sBgImage.View()));
+    std::string font = Quote(FieldText(c.sFontName.View()));
     if (Extended()) {
         if (VbNet()) font = "New System.Drawing.Font(" + font + ",1)";
         Prop(2, "KVRBackColor", Color(c.nBackColor));
@@ -162,7 +162,7 @@ void ActiveXWriter::Region(int r) {
     } else {
         With(2, member);
     }
-    const std::string footer = QuoteText(FieldText(reg.sFooter.View()));
+    const std::string footer = Quote(FieldText(reg.sFooter.View()));
     // The border switch is not a property of the control's region.
     Fields(3, {
         {"Left", Fmt(reg.nLeft)},
@@ -186,7 +186,7 @@ void ActiveXWriter::Caption(const RegionRecord& reg, const std::string& e) {
     if (text.empty()) return;
     OpenBlock(3, "************** Add caption to region " + e + " ******************* ", "AddCaption", "Caption");
     Fields(4, {
-        {"Titel", QuoteText(text)},
+        {"Titel", Quote(text)},
         {"BackColor", Color(c.nBackColor)},
         {"TextColor", Color(c.nTextColor)},
         {"FontSize", Fmt(c.nFontSize)},
@@ -248,16 +248,16 @@ void ActiveXWriter::DataAxes(const RegionRecord& reg, const std::string& e) {
         OpenBlock(3, "************** Add data axis to region " + e + " ***************************** ", "AddDataAxis",
                   "DataAxis(1)");
         AxisProperties(Enum(kEnumDataAxisAlignment, a.nAlignment), a.nMinValue, a.nMaxValue, a.nTickCount, a.nFontsize,
-                       a.nTextColor, a.nLineColor, a.nLineStyle, a.nDecimalDigits, QuoteText(FieldText(a.sUnit.View())),
-                       QuoteText(FieldText(a.sText.View())), labels, a.nLabelAlignment, false);
+                       a.nTextColor, a.nLineColor, a.nLineStyle, a.nDecimalDigits, Quote(FieldText(a.sUnit.View())),
+                       Quote(FieldText(a.sText.View())), labels, a.nLabelAlignment, false);
         EndWith(3, "DataAxis(1)");
 
         // The second axis belongs to the first and keeps its fractional limits.
         if (reg.nDataAxis2On) {
             const DataAxis2Group& b = reg.dataAxis2;
             const std::string alignment = Enum(kEnumDataAxisAlignment, b.nAlignment);
-            const std::string unit = QuoteText(FieldTextAsStored(b.sUnit.View()));
-            const std::string text = QuoteText(FieldTextAsStored(b.sText.View()));
+            const std::string unit = Quote(FieldTextAsStored(b.sUnit.View()));
+            const std::string text = Quote(FieldTextAsStored(b.sText.View()));
             OpenBlock(3, "************** Add second data axis to region " + e + " ***************************** ",
                       "AddDataAxis", "DataAxis(2)");
             if (Extended()) {
@@ -277,7 +277,7 @@ void ActiveXWriter::DataAxes(const RegionRecord& reg, const std::string& e) {
     if (reg.nLabelAxisOn) {
         const LabelAxisGroup& a = reg.labelAxis;
         const std::string labels = LinesToStars(FieldTextAsStored(a.sLabels.View()));
-        const std::string text = QuoteText(FieldTextAsStored(a.sText.View()));
+        const std::string text = Quote(FieldTextAsStored(a.sText.View()));
         OpenBlock(3, "************** Add label axis to region " + e + " ***************************** ", "AddLabelAxis",
                   "LabelAxis");
         Fields(4, {
@@ -313,8 +313,8 @@ void ActiveXWriter::XYAxis(const XYAxisGroup& a, std::string_view comment, std::
                            std::string_view member, bool extraBlank) {
     OpenBlock(3, comment, add, member);
     AxisProperties(Enum(kEnumXYAxisAlignment, a.nAlignment), a.nMinValue, a.nMaxValue, a.nTickCount, a.nFontsize,
-                   a.nTextColor, a.nLineColor, a.nLineStyle, a.nDecimalDigits, QuoteText(FieldText(a.sUnit.View())),
-                   QuoteText(FieldText(a.sText.View())), LinesToStars(FieldTextAsStored(a.sLabels.View())),
+                   a.nTextColor, a.nLineColor, a.nLineStyle, a.nDecimalDigits, Quote(FieldText(a.sUnit.View())),
+                   Quote(FieldText(a.sText.View())), LinesToStars(FieldTextAsStored(a.sLabels.View())),
                    a.nLabelAlignment, extraBlank);
     EndWith(3, member);
 }

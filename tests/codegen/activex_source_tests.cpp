@@ -13,6 +13,7 @@
 #include "datastring.h"
 #include "platform.h"
 #include "source_names.h"
+#include "source_text.h"
 #include "test_text.h"
 
 using namespace kvr;
@@ -196,8 +197,8 @@ TEST(ActiveXSourceTest, SplitLiteral) {
 
 // No target system lets a literal run over a line end: line breaks in a text are joined in.
 TEST(ActiveXSourceTest, LineBreaksInTextsStayInsideTheLiteral) {
-    EXPECT_EQ(QuoteText("a\r\nb"), "\"a\"+CHR(13) + CHR(10)+\"b\"");
-    EXPECT_EQ(QuoteText("a\rb\nc"), "\"a\"+CHR(13)+\"b\"+CHR(10)+\"c\"");
+    EXPECT_EQ(QuoteText("a\r\nb", kDevVb6ActiveX), "\"a\"+CHR(13) + CHR(10)+\"b\"");
+    EXPECT_EQ(QuoteText("a\rb\nc", kDevVb6ActiveX), "\"a\"+CHR(13)+\"b\"+CHR(10)+\"c\"");
     // A pair cut in two by the 80-character pieces keeps both halves.
     const ActiveXSpelling& vb = *ActiveXSpellingFor(kDevVb6ActiveX);
     EXPECT_EQ(SplitLiteral(std::string(79, 'a') + "\r\nb", 0, vb),
