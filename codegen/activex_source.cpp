@@ -54,9 +54,13 @@ void ActiveXWriter::OpenBlock(int depth, std::string_view comment, std::string_v
 }
 
 void ActiveXWriter::Props(int depth, std::initializer_list<std::string_view> values) {
+    // Every value keeps its place, an empty one too (an empty name or text): the control
+    // takes the arguments by position.
     std::string arguments;
+    bool first = true;
     for (std::string_view v : values) {
-        if (!arguments.empty()) arguments += ", ";
+        if (!first) arguments += ", ";
+        first = false;
         arguments += v;
     }
     PropsText(depth, arguments);
@@ -68,8 +72,10 @@ void ActiveXWriter::Fields(int depth, std::initializer_list<Field> fields) {
         return;
     }
     std::string arguments;
+    bool first = true;
     for (const Field& f : fields) {
-        if (!arguments.empty()) arguments += ", ";
+        if (!first) arguments += ", ";
+        first = false;
         arguments += f.value;
     }
     PropsText(depth, arguments);
