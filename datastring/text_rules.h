@@ -38,8 +38,8 @@ enum class RadixReading { TwosComplement, Plain };
 // skipped; "&H"/"&h", "&B"/"&b", "&O", "&Q" or "&" with digits give hexadecimal, binary
 // or octal (read as `radix` says); otherwise sign, digits, point, digits, exponent.
 // Reading stops at the first character that cannot continue the number; no number
-// gives 0. Decimal numbers beyond the double range give the largest finite double of
-// that sign; too small ones give 0.
+// gives 0. Numbers beyond the double range (radix ones too) give the largest finite
+// double of that sign; decimal ones too small for it give 0.
 double ValueOf(std::string_view text, RadixReading radix = RadixReading::TwosComplement);
 
 // A value rounded to the nearest integer (halves to even) and held to the 32-bit range,
