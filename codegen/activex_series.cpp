@@ -70,8 +70,8 @@ void ActiveXWriter::DataPart(const SeriesRecord& s, std::string_view fileCall) {
     Comment(4, "****** Set data values ******");
     if (s.nDataSource == kFromFile) {
         Call(4, fileCall,
-             QuoteText(s.sDataFile.Value()) + "," + QuoteText(s.sDataLines.Value()) + "," +
-                 QuoteText(s.sDataFields.Value()) + "," + QuoteText(s.sDataSeparator.Value()));
+             Quote(s.sDataFile.Value()) + "," + Quote(s.sDataLines.Value()) + "," +
+                 Quote(s.sDataFields.Value()) + "," + Quote(s.sDataSeparator.Value()));
     } else {
         Prop(4, "DataString", Split(s.sValues.Value(), Column(4, 12)));
     }
@@ -79,7 +79,7 @@ void ActiveXWriter::DataPart(const SeriesRecord& s, std::string_view fileCall) {
 
 void ActiveXWriter::PointsPerColumn(const SeriesRecord& s) {
     const std::string list = LinesToStars(s.sPointsPerColumn.Value());
-    if (!list.empty()) Prop(4, "PointsPerColumnString", QuoteText(list));
+    if (!list.empty()) Prop(4, "PointsPerColumnString", Quote(list));
 }
 
 void ActiveXWriter::BarSeries(const SeriesRecord& s, int n) {
@@ -216,15 +216,15 @@ void ActiveXWriter::XYSeries(const RegionRecord& reg, const SeriesRecord& s, int
     Comment(4, "****** Set data values for X-axis******");
     if (s.nDataSource == kFromFile)
         Call(4, "SetDataXFile ",
-             QuoteText(s.sDataFile.Value()) + "," + QuoteText(s.sDataLines.Value()) + "," +
-                 QuoteText(s.sDataFields.Value()) + "," + QuoteText(s.sDataSeparator.Value()));
+             Quote(s.sDataFile.Value()) + "," + Quote(s.sDataLines.Value()) + "," +
+                 Quote(s.sDataFields.Value()) + "," + Quote(s.sDataSeparator.Value()));
     else
         Prop(4, "DataXString", Split(s.sValues.Value(), Column(4, 13)));
     Comment(4, "****** Set data values for Y-axis******");
     if (s.nDataSource2 == kFromFile)
         Call(4, "SetDataYFile ",
-             QuoteText(s.sDataFile2.Value()) + "," + QuoteText(s.sDataLines2.Value()) + "," +
-                 QuoteText(s.sDataFields2.Value()) + "," + QuoteText(s.sDataSeparator2.Value()));
+             Quote(s.sDataFile2.Value()) + "," + Quote(s.sDataLines2.Value()) + "," +
+                 Quote(s.sDataFields2.Value()) + "," + Quote(s.sDataSeparator2.Value()));
     else
         Prop(4, "DataYString", Split(s.sValues2.Value(), Column(4, 13)));
     EndWith(3, member);

@@ -55,9 +55,13 @@ void ActiveXWriter::OpenBlock(int depth, std::string_view comment, std::string_v
 }
 
 void ActiveXWriter::Props(int depth, std::initializer_list<std::string_view> values) {
+    // Every value keeps its place, an empty one too (an empty name or text): the control
+    // takes the arguments by position.
     std::string arguments;
+    bool first = true;
     for (std::string_view v : values) {
-        if (!arguments.empty()) arguments += ", ";
+        if (!first) arguments += ", ";
+        first = false;
         arguments += v;
     }
     PropsText(depth, arguments);
@@ -69,8 +73,10 @@ void ActiveXWriter::Fields(int depth, std::initializer_list<Field> fields) {
         return;
     }
     std::string arguments;
+    bool first = true;
     for (const Field& f : fields) {
-        if (!arguments.empty()) arguments += ", ";
+        if (!first) arguments += ", ";
+        first = false;
         arguments += f.value;
     }
     PropsText(depth, arguments);
@@ -123,13 +129,13 @@ void ActiveXWriter::Prologue() {
 
 void ActiveXWriter::DataStringLines(std::string_view dataString) {
     for (std::size_t at = 0; at < dataString.size(); at += kDataStringPiece)
-        Line(1, {"sTemp", sp_.assign, "sTemp + ", QuoteText(dataString.substr(at, kDataStringPiece))});
+        Line(1, {"sTemp", sp_.assign, "sTemp + ", Quote(dataString.substr(at, kDataStringPiece))});
 }
 
 void ActiveXWriter::Chart() {
     const ControlProps& c = doc_.control;
-    const std::string bgImage = QuoteText(FieldText(c.sBgImage.View()));
-    std::string font = QuoteText(FieldText(c.sFontName.View()));
+    const std::string bgImage = Quote(FieldText(c.sBgImage.View()));
+    std::string font = Quote(FieldText(c.sFontName.View()));
     if (Extended()) {
         if (VbNet()) font = "New System.Drawing.Font(" + font + ",1)";
         Prop(2, "KVRBackColor", Color(c.nBackColor));
@@ -163,7 +169,7 @@ void ActiveXWriter::Region(int r) {
     } else {
         With(2, member);
     }
-    const std::string footer = QuoteText(FieldText(reg.sFooter.View()));
+    const std::string footer = Quote(FieldText(reg.sFooter.View()));
     // The border switch is not a property of the control's region.
     Fields(3, {
         {"Left", Fmt(reg.nLeft)},
@@ -187,7 +193,7 @@ void ActiveXWriter::Caption(const RegionRecord& reg, const std::string& e) {
     if (text.empty()) return;
     OpenBlock(3, "************** Add caption to region " + e + " ******************* ", "AddCaption", "Caption");
     Fields(4, {
-        {"Titel", QuoteText(text)},
+        {"Titel", Quote(text)},
         {"BackColor", Color(c.nBackColor)},
         {"TextColor", Color(c.nTextColor)},
         {"FontSize", Fmt(c.nFontSize)},
@@ -249,16 +255,16 @@ void ActiveXWriter::DataAxes(const RegionRecord& reg, const std::string& e) {
         OpenBlock(3, "************** Add data axis to region " + e + " ***************************** ", "AddDataAxis",
                   "DataAxis(1)");
         AxisProperties(Enum(kEnumDataAxisAlignment, a.nAlignment), a.nMinValue, a.nMaxValue, a.nTickCount, a.nFontsize,
-                       a.nTextColor, a.nLineColor, a.nLineStyle, a.nDecimalDigits, QuoteText(FieldText(a.sUnit.View())),
-                       QuoteText(FieldText(a.sText.View())), labels, a.nLabelAlignment, false);
+                       a.nTextColor, a.nLineColor, a.nLineStyle, a.nDecimalDigits, Quote(FieldText(a.sUnit.View())),
+                       Quote(FieldText(a.sText.View())), labels, a.nLabelAlignment, false);
         EndWith(3, "DataAxis(1)");
 
         // The second axis belongs to the first and keeps its fractional limits.
         if (reg.nDataAxis2On) {
             const DataAxis2Group& b = reg.dataAxis2;
             const std::string alignment = Enum(kEnumDataAxisAlignment, b.nAlignment);
-            const std::string unit = QuoteText(FieldTextAsStored(b.sUnit.View()));
-            const std::string text = QuoteText(FieldTextAsStored(b.sText.View()));
+            const std::string unit = Quote(FieldTextAsStored(b.sUnit.View()));
+            const std::string text = Quote(FieldTextAsStored(b.sText.View()));
             OpenBlock(3, "************** Add second data axis to region " + e + " ***************************** ",
                       "AddDataAxis", "DataAxis(2)");
             if (Extended()) {
@@ -278,7 +284,7 @@ void ActiveXWriter::DataAxes(const RegionRecord& reg, const std::string& e) {
     if (reg.nLabelAxisOn) {
         const LabelAxisGroup& a = reg.labelAxis;
         const std::string labels = LinesToStars(FieldTextAsStored(a.sLabels.View()));
-        const std::string text = QuoteText(FieldTextAsStored(a.sText.View()));
+        const std::string text = Quote(FieldTextAsStored(a.sText.View()));
         OpenBlock(3, "************** Add label axis to region " + e + " ***************************** ", "AddLabelAxis",
                   "LabelAxis");
         Fields(4, {
@@ -314,8 +320,8 @@ void ActiveXWriter::XYAxis(const XYAxisGroup& a, std::string_view comment, std::
                            std::string_view member, bool extraBlank) {
     OpenBlock(3, comment, add, member);
     AxisProperties(Enum(kEnumXYAxisAlignment, a.nAlignment), a.nMinValue, a.nMaxValue, a.nTickCount, a.nFontsize,
-                   a.nTextColor, a.nLineColor, a.nLineStyle, a.nDecimalDigits, QuoteText(FieldText(a.sUnit.View())),
-                   QuoteText(FieldText(a.sText.View())), LinesToStars(FieldTextAsStored(a.sLabels.View())),
+                   a.nTextColor, a.nLineColor, a.nLineStyle, a.nDecimalDigits, Quote(FieldText(a.sUnit.View())),
+                   Quote(FieldText(a.sText.View())), LinesToStars(FieldTextAsStored(a.sLabels.View())),
                    a.nLabelAlignment, extraBlank);
     EndWith(3, member);
 }

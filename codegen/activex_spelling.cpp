@@ -1,6 +1,7 @@
 #include "activex_spelling.h"
 
 #include "source_names.h"
+#include "source_text.h"
 
 namespace kvr {
 
@@ -26,27 +27,6 @@ const ActiveXSpelling* ActiveXSpellingFor(int code) {
     return nullptr;
 }
 
-std::string QuoteText(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + 2);
-    out.push_back('"');
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            out.append("\"+CHR(13) + CHR(10)+\"");
-            ++i;
-        } else if (c == '\r') {
-            out.append("\"+CHR(13)+\"");
-        } else if (c == '\n') {
-            out.append("\"+CHR(10)+\"");
-        } else {
-            out.push_back(c);
-        }
-    }
-    out.push_back('"');
-    return out;
-}
-
 std::string SplitLiteral(std::string_view text, int column, const ActiveXSpelling& sp) {
     while (!text.empty() && text.back() == '*') text.remove_suffix(1);
     std::string out;
@@ -56,7 +36,7 @@ std::string SplitLiteral(std::string_view text, int column, const ActiveXSpellin
                                                  : " _\r\n" + std::string(blanks, ' ') + "+ ";
     for (std::size_t at = 0; at < text.size(); at += kPieceLength) {
         if (at) out += join;
-        out += QuoteText(text.substr(at, kPieceLength));
+        out += QuoteText(text.substr(at, kPieceLength), sp.code);
     }
     return out;
 }

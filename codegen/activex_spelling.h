@@ -29,14 +29,10 @@ struct ActiveXSpelling {
 // The spelling of an ActiveX system (codes 4, 5, 6 and 8); nullptr for any other code.
 const ActiveXSpelling* ActiveXSpellingFor(int code);
 
-// A document text between double quotes. Quotes are not escaped; a line break inside
-// the text is written as CHR(13) and CHR(10) joined to the literal, since no target
-// system lets a literal run over a line end.
-std::string QuoteText(std::string_view text);
-
 // A long text as a literal continued over several lines: trailing "*" dropped, pieces of
-// 80 characters joined by " _", a line break, `column` blanks and "+ " (Xailer: " + ;",
-// a line break and column + 3 blanks). An empty text gives nothing at all.
+// 80 characters, each quoted as the system spells its literals (QuoteText), joined by
+// " _", a line break, `column` blanks and "+ " (Xailer: " + ;", a line break and
+// column + 3 blanks). An empty text gives nothing at all.
 std::string SplitLiteral(std::string_view text, int column, const ActiveXSpelling& sp);
 
 }  // namespace kvr

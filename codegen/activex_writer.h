@@ -63,6 +63,8 @@ private:
     std::string Color(int32_t value) const { return ColorConstName(value, sp_.code); }
     std::string_view TF(int32_t value) const { return value != 0 ? sp_.trueText : sp_.falseText; }
     std::string Split(std::string_view text, int column) const { return SplitLiteral(text, column, sp_); }
+    // A document text as a literal of the system.
+    std::string Quote(std::string_view text) const { return QuoteText(text, sp_.code); }
 
     void Prologue();
     void DataStringLines(std::string_view dataString);

@@ -101,10 +101,10 @@ void DllWriter::DataFileBlock(const std::string& e, int w, const SeriesRecord& s
     };
     Line({kComments[list], Str(w), " ******"});
     const bool second = list == 2;
-    const std::string file = Qt(second ? s.sDataFile2.Value() : s.sDataFile.Value());
-    const std::string lines = Qt(second ? s.sDataLines2.Value() : s.sDataLines.Value());
-    const std::string fields = Qt(second ? s.sDataFields2.Value() : s.sDataFields.Value());
-    const std::string separator = Qt(second ? s.sDataSeparator2.Value() : s.sDataSeparator.Value());
+    const std::string file = Quote(second ? s.sDataFile2.Value() : s.sDataFile.Value());
+    const std::string lines = Quote(second ? s.sDataLines2.Value() : s.sDataLines.Value());
+    const std::string fields = Quote(second ? s.sDataFields2.Value() : s.sDataFields.Value());
+    const std::string separator = Quote(second ? s.sDataSeparator2.Value() : s.sDataSeparator.Value());
     const std::string end = list == 0 ? ",0)" : "," + std::string(list == 1 ? sp_.falseText : sp_.trueText) + ")";
     Line({"    nRetVal = KVR_SetSeriesDataFile(", sp_.id, ",", e, ",", Fmt(w), ",", file, ",", lines, ",", fields, ",",
           separator, end});
@@ -287,11 +287,11 @@ void DllWriter::CustomObject(const CustomObjectRecord& o) {
     switch (o.nType) {
         case 1: {  // text
             Raw("    ");
-            Raw(EmitLongText(FieldText(o.Text()), sp_.textVar, 70, sp_.longTextBreak));
+            Raw(EmitLongText(FieldText(o.Text()), code_, sp_.textVar, 70));
             Line({"    nRetVal = KVR_COText(", id, ",", n, ", ", sp_.textVar, ", ", Str(o.nLeft), ", ", Str(o.nTop), ", ",
                   Str(o.nWidth), ", ", Str(o.nHeight), ", ", Enum(kEnumBoxStyle, o.nStyle), ", ", Color(o.nBackColor), ", ",
                   Color(o.nLineColor), ", ", Str(o.nTransparency), ", ", Enum(kEnumTextLineAlignment, o.nLineAlign), ", ",
-                  Color(o.nTextColor), ", ", Qt(TextOptions(o)), ")"});
+                  Color(o.nTextColor), ", ", Quote(TextOptions(o)), ")"});
             break;
         }
         case 2:  // box
@@ -312,7 +312,7 @@ void DllWriter::CustomObject(const CustomObjectRecord& o) {
                   ")"});
             break;
         case 5:  // image: the path as stored
-            Line({"    nRetVal = KVR_COImage(", id, ",", n, ", ", Qt(o.Text()), ", ", Str(o.nLeft), ", ", Str(o.nTop), ", ",
+            Line({"    nRetVal = KVR_COImage(", id, ",", n, ", ", Quote(o.Text()), ", ", Str(o.nLeft), ", ", Str(o.nTop), ", ",
                   Str(o.nWidth), ", ", Str(o.nHeight), ")"});
             break;
         case 6:  // symbol

@@ -64,7 +64,7 @@ std::string DllWriter::DataStringBody(std::string_view dataString) {
     Line({sp_.declare, sp_.dataStringDecl});
     Line({sp_.declare, "nRetVal", sp_.intSuffix});
     for (std::size_t at = 0; at < dataString.size(); at += 80)
-        Line({"    sTemp = sTemp + ", Qt(dataString.substr(at, 80))});
+        Line({"    sTemp = sTemp + ", Quote(dataString.substr(at, 80))});
     Line({});
     Line({sp_.createFromFile});
     ClosingSteps();
@@ -102,8 +102,8 @@ void DllWriter::Declarations() {
 
 void DllWriter::Chart() {
     const ControlProps& c = doc_.control;
-    const std::string bgImage = Qt(FieldText(c.sBgImage.View()));
-    const std::string font = Qt(FieldText(c.sFontName.View()));
+    const std::string bgImage = Quote(FieldText(c.sBgImage.View()));
+    const std::string font = Quote(FieldText(c.sFontName.View()));
     if (Extended()) {
         Line({"    tChart.nLeft        = 10  "});
         Line({"    tChart.nTop         = 10  "});
@@ -129,7 +129,7 @@ void DllWriter::Region(int r) {
     const RegionRecord& reg = doc_.Region(r);
     const std::string e = Fmt(r);
     Line({"    '************** Add Region ", e, " ***************************** "});
-    const std::string footer = Qt(FieldText(reg.sFooter.View()));
+    const std::string footer = Quote(FieldText(reg.sFooter.View()));
     if (Extended()) {
         Line({"    tRegion.nLeft       = ", Fmt(reg.nLeft)});
         Line({"    tRegion.nTop        = ", Fmt(reg.nTop)});
@@ -158,14 +158,14 @@ void DllWriter::Caption(const RegionRecord& reg, const std::string& e) {
     if (text.empty()) return;
     Line({"    '************** Add caption to region ", e, " ******************* "});
     if (Extended()) {
-        Line({"    tCaption.sText  =     ", Qt(text)});
+        Line({"    tCaption.sText  =     ", Quote(text)});
         Line({"    tCaption.nBackColor = ", Color(c.nBackColor)});
         Line({"    tCaption.nTextColor = ", Color(c.nTextColor)});
         Line({"    tCaption.nFontSize  = ", Fmt(c.nFontSize)});
         Line({"    tCaption.nIsBold    = ", TF(c.nIsBold)});
         Line({"    nRetVal = KVR_AddCaptionI(", sp_.id, ", ", e, ", ", Record("tCaption"), ")"});
     } else {
-        Line({"    nRetVal = KVR_AddCaption(", sp_.id, ",", e, ",", Qt(text), ",", Color(c.nBackColor), ",",
+        Line({"    nRetVal = KVR_AddCaption(", sp_.id, ",", e, ",", Quote(text), ",", Color(c.nBackColor), ",",
               Color(c.nTextColor), ",", Fmt(c.nFontSize), ",", TF(c.nIsBold), ") "});
     }
     Check();
@@ -196,8 +196,8 @@ void DllWriter::DataAxes(const RegionRecord& reg, const std::string& e) {
         const DataAxisGroup& a = reg.dataAxis;
         // Axis labels are used as stored, not trimmed.
         const std::string labels = LinesToStars(FieldTextAsStored(a.sLabels.View()));
-        const std::string unit = Qt(FieldText(a.sUnit.View()));
-        const std::string text = Qt(FieldText(a.sText.View()));
+        const std::string unit = Quote(FieldText(a.sUnit.View()));
+        const std::string text = Quote(FieldText(a.sText.View()));
         Line({"    '************** Add data axis to region ", e, " ***************************** "});
         if (Extended()) {
             Line({"    tDataAxis.nAlignment      = ", Enum(kEnumDataAxisAlignment, a.nAlignment)});
@@ -213,12 +213,12 @@ void DllWriter::DataAxes(const RegionRecord& reg, const std::string& e) {
                 Line({"    tDataAxis.nLabelAlignment   = ", Enum(kEnumTextAlignment, a.nLabelAlignment)});
             Line({"    tDataAxis.sUnit           = ", unit});
             Line({"    tDataAxis.sText           = ", text});
-            if (!labels.empty()) Line({"    tDataAxis.sLabels         = ", Qt(labels)});
+            if (!labels.empty()) Line({"    tDataAxis.sLabels         = ", Quote(labels)});
             Line({"    nRetVal = KVR_AddDataAxisI(", sp_.id, ", ", e, ", ", Record("tDataAxis"), ")"});
         } else {
             std::string labelsArg = "\"\"";
             if (!labels.empty()) {
-                Raw(EmitTextChunks(labels, sp_.textVar));
+                Raw(EmitTextChunks(labels, code_, sp_.textVar));
                 labelsArg = std::string(sp_.textVar);
             }
             Line({"    nRetVal = KVR_AddDataAxis(", sp_.id, ",", e, ",", Enum(kEnumDataAxisAlignment, a.nAlignment), ",",
@@ -231,8 +231,8 @@ void DllWriter::DataAxes(const RegionRecord& reg, const std::string& e) {
     }
     if (reg.nDataAxis2On) {
         const DataAxis2Group& a = reg.dataAxis2;
-        const std::string unit = Qt(FieldText(a.sUnit.View()));
-        const std::string text = Qt(FieldText(a.sText.View()));
+        const std::string unit = Quote(FieldText(a.sUnit.View()));
+        const std::string text = Quote(FieldText(a.sText.View()));
         Line({"    '************** Add second data axis to region ", e, " ***************************** "});
         if (Extended()) {
             // The other fields of the record keep what the first axis assigned.
@@ -252,7 +252,7 @@ void DllWriter::DataAxes(const RegionRecord& reg, const std::string& e) {
     }
     if (reg.nLabelAxisOn) {
         const LabelAxisGroup& a = reg.labelAxis;
-        const std::string text = Qt(FieldText(a.sText.View()));
+        const std::string text = Quote(FieldText(a.sText.View()));
         Line({"    '************** Add label axis to region ", e, " ***************************** "});
         if (Extended()) {
             Line({"    tLabelAxis.nCount         = ", Fmt(a.nCount)});
@@ -265,7 +265,7 @@ void DllWriter::DataAxes(const RegionRecord& reg, const std::string& e) {
             Line({"    tLabelAxis.nLineStyle     = ", Enum(kEnumAxisLineStyle, a.nLineStyle)});
             Line({"    tLabelAxis.sText          = ", text});
         }
-        Raw(EmitTextChunks(LinesToStars(FieldTextAsStored(a.sLabels.View())), sp_.textVar));
+        Raw(EmitTextChunks(LinesToStars(FieldTextAsStored(a.sLabels.View())), code_, sp_.textVar));
         if (Extended()) {
             Line({"    nRetVal = KVR_AddLabelAxisI(", sp_.id, ", ", e, ", ", sp_.textVar, ", ", Record("tLabelAxis"), ")"});
         } else {
@@ -292,8 +292,8 @@ void DllWriter::XYAxes(const RegionRecord& reg, const std::string& e) {
 void DllWriter::XYAxis(const XYAxisGroup& a, bool isX, std::string_view which, bool labelsBeforeComment,
                        const std::string& e) {
     const std::string labels = LinesToStars(FieldTextAsStored(a.sLabels.View()));
-    const std::string unit = Qt(FieldText(a.sUnit.View()));
-    const std::string text = Qt(FieldText(a.sText.View()));
+    const std::string unit = Quote(FieldText(a.sUnit.View()));
+    const std::string text = Quote(FieldText(a.sText.View()));
     auto comment = [&] { Line({"    '************** Add ", which, " axis to region ", e, " ***************************** "}); };
     if (Extended()) {
         comment();
@@ -309,14 +309,14 @@ void DllWriter::XYAxis(const XYAxisGroup& a, bool isX, std::string_view which, b
         if (!labels.empty()) Line({"    tXYAxis.nLabelAlignment   = ", Enum(kEnumTextAlignment, a.nLabelAlignment)});
         Line({"    tXYAxis.sUnit             = ", unit});
         Line({"    tXYAxis.sText             = ", text});
-        Line({"    tXYAxis.sLabels           = ", Qt(labels)});
+        Line({"    tXYAxis.sLabels           = ", Quote(labels)});
         Line({isX ? "    nRetVal = KVR_AddXAxisI(" : "    nRetVal = KVR_AddYAxisI(", sp_.id, ", ", e, ", ",
               Record("tXYAxis"), ")"});
     } else {
         if (!labelsBeforeComment) comment();
         std::string labelsArg = "\"\"";
         if (!labels.empty()) {
-            Raw(EmitTextChunks(labels, sp_.textVar));
+            Raw(EmitTextChunks(labels, code_, sp_.textVar));
             labelsArg = std::string(sp_.textVar);
         }
         if (labelsBeforeComment) comment();
@@ -345,7 +345,7 @@ void DllWriter::Legend(const RegionRecord& reg, const std::string& e) {
         Line({"    tLegend.nLegendFontSize = ", Fmt(g.nLegendFontSize)});
         Line({"    tLegend.nLegendIsBold   = ", bold});
     }
-    Raw(EmitTextChunks(LinesToStars(FieldText(g.sLegendText.View())), sp_.textVar));
+    Raw(EmitTextChunks(LinesToStars(FieldText(g.sLegendText.View())), code_, sp_.textVar));
     if (Extended()) {
         Line({"    nRetVal = KVR_AddLegendI(", sp_.id, ", ", e, ", ", sp_.textVar, ", ", Record("tLegend"), ")"});
     } else {

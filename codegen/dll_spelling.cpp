@@ -22,7 +22,7 @@ constexpr DllSpelling kSpellings[] = {
         "sTemp AS ASCIIZ * 5000",
         "    nRetVal = KVR_CreateChartFromFile(hParentDlg,%ID_KVR1,10,10,0,sTemp)",
         "    nRetVal = KVR_SetWatermark($KVR_USERWM,%KVR_USERWMCOLOR,%KVR_USERWMLUCENT,%KVR_USERWMALIGN,%KVR_USERFONTSIZE)",
-        "\"+$CRLF+\"", kEnumSeriesStyle,
+        kEnumSeriesStyle,
     },
     {
         kDevVb6Dll,
@@ -39,7 +39,7 @@ constexpr DllSpelling kSpellings[] = {
         "sTemp AS STRING",
         "    nRetVal = KVR_CreateChartFromFileOnDC(Me.hDC,ID_KVR1,10,10,0,sTemp)",
         "    nRetVal = KVR_SetWatermark(KVR_USERWM,KVR_USERWMCOLOR,KVR_USERWMLUCENT,KVR_USERWMALIGN,KVR_USERFONTSIZE)",
-        "\"+CHR(13) + CHR(10)+\"", kEnumObjectLineStyle,
+        kEnumObjectLineStyle,
     },
     {
         kDevBcx,
@@ -56,7 +56,7 @@ constexpr DllSpelling kSpellings[] = {
         "sTemp AS STRING * 5000",
         "    nRetVal = KVR_CreateChartFromFile(hParentDlg,ID_KVR1,10,10,0,sTemp)",
         "    nRetVal = KVR_SetWatermark(KVR_USERWM,KVR_USERWMCOLOR,KVR_USERWMLUCENT,KVR_USERWMALIGN,KVR_USERFONTSIZE)",
-        "\"+$CRLF+\"", kEnumSeriesStyle,
+        kEnumSeriesStyle,
     },
     {
         kDevVbNetDll,
@@ -73,7 +73,7 @@ constexpr DllSpelling kSpellings[] = {
         "sTemp AS STRING",
         "    nRetVal = KVR_CreateChartFromFileOnDC(hDC,ID_KVR1,10,10,0,sTemp)",
         "    nRetVal = KVR_SetWatermark(KVR_USERWM,KVR_USERWMCOLOR,KVR_USERWMLUCENT,KVR_USERWMALIGN,KVR_USERFONTSIZE)",
-        "\"+$CRLF+\"", kEnumSeriesStyle,
+        kEnumSeriesStyle,
     },
 };
 

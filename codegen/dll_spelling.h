@@ -29,7 +29,6 @@ struct DllSpelling {
     std::string_view dataStringDecl;   // declaration of sTemp for the data-string style
     std::string_view createFromFile;   // the data-string style's create call
     std::string_view watermark;
-    std::string_view longTextBreak;    // joins the lines of a custom text object
     int lineObjectStyleKind;           // enumeration naming a line object's dash style
 };
 

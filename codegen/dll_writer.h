@@ -33,6 +33,8 @@ private:
     std::string Enum(int kind, int32_t value) const { return EnumConstName(kind, value, code_); }
     std::string Color(int32_t value) const { return ColorConstName(value, code_); }
     std::string_view TF(int32_t value) const { return value != 0 ? sp_.trueText : sp_.falseText; }
+    // A document text as a literal of the system.
+    std::string Quote(std::string_view text) const { return QuoteText(text, code_); }
     // A record passed to a call, e.g. "&tGrid" for BCX.
     std::string Record(std::string_view name) const { return std::string(sp_.recordPrefix) + std::string(name); }
 

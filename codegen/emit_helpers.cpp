@@ -33,21 +33,22 @@ void AppendLine(std::string& out, std::string_view a, std::string_view b = {}, s
 
 }  // namespace
 
-std::string EmitTextChunks(std::string_view text, std::string_view variable) {
+std::string EmitTextChunks(std::string_view text, int code, std::string_view variable) {
+    auto quote = [code](std::string_view piece) { return QuoteText(piece, code); };
     text = DropTrailingStars(text);
     const long long length = static_cast<long long>(text.size());
     // k = length / 100 - 0.5, rounded; in whole numbers (length - 50) / 100.
     const long long k = RoundHalfEven(length - 50, 100);
     std::string out;
     if (k <= 0) {
-        AppendLine(out, "    ", variable, " = ", Qt(text));
+        AppendLine(out, "    ", variable, " = ", quote(text));
         return out;
     }
-    AppendLine(out, "    ", variable, " =         ", Qt(text.substr(0, 100)));
+    AppendLine(out, "    ", variable, " =         ", quote(text.substr(0, 100)));
     const std::string head = "    " + std::string(variable) + " = " + std::string(variable) + " + ";
     for (long long j = 2; j <= k; ++j)
-        AppendLine(out, head, Qt(text.substr(static_cast<std::size_t>(100 * (j - 1)), 100)));
-    AppendLine(out, head, Qt(text.substr(static_cast<std::size_t>(100 * k))));
+        AppendLine(out, head, quote(text.substr(static_cast<std::size_t>(100 * (j - 1)), 100)));
+    AppendLine(out, head, quote(text.substr(static_cast<std::size_t>(100 * k))));
     return out;
 }
 
@@ -122,11 +123,11 @@ PointsPerColumnLines EmitPointsPerColumn(std::string_view list, int code) {
     return r;
 }
 
-std::string EmitLongText(std::string_view text, std::string_view variable, int width, std::string_view lineBreak) {
+std::string EmitLongText(std::string_view text, int code, std::string_view variable, int width) {
     if (width <= 0) width = 50;
     const std::size_t w = static_cast<std::size_t>(width);
     const std::size_t length = FieldText(text).size();
-    auto piece = [&](std::size_t from, std::size_t count) { return Qt(ReplaceCrLf(text.substr(from, count), lineBreak)); };
+    auto piece = [&](std::size_t from, std::size_t count) { return QuoteText(text.substr(from, count), code); };
     std::string out;
     if (length <= w) {
         out.append(variable).append(" = ").append(piece(0, std::string_view::npos)).append(kCrLf);

@@ -1,5 +1,6 @@
 // Text helpers of the DLL source generator: long texts, value lists and arrays written
-// as lines of the target program. Every line they write ends with CR LF.
+// as lines of the target program of the development system `code`. Every line they
+// write ends with CR LF; texts are quoted as the system spells its literals (QuoteText).
 #pragma once
 
 #include <string>
@@ -10,7 +11,7 @@ namespace kvr {
 // Assigns a long text to `variable` in pieces of 100 characters (trailing "*" dropped):
 // one line for up to 100 characters, otherwise a first line, one line per further full
 // piece and a last line with the rest, which is empty when the length is a multiple of 200.
-std::string EmitTextChunks(std::string_view text, std::string_view variable);
+std::string EmitTextChunks(std::string_view text, int code, std::string_view variable);
 
 // The number of elements of a "*"-separated list once its trailing "*" are dropped; an
 // empty list has none.
@@ -36,13 +37,10 @@ struct PointsPerColumnLines {
 // writes nothing and passes "0,0".
 PointsPerColumnLines EmitPointsPerColumn(std::string_view list, int code);
 
-// The line-break text that joins the lines of a long text unless another is given.
-constexpr std::string_view kDefaultLineBreak = "\"+$CRLF+\"";
-
-// Assigns a multi-line text to `variable` in pieces of `width` characters (50 when 0),
-// each CR LF inside a piece replaced by `lineBreak`. The first line carries no
-// indentation of its own; the result ends with CR LF.
-std::string EmitLongText(std::string_view text, std::string_view variable, int width = 0,
-                         std::string_view lineBreak = kDefaultLineBreak);
+// Assigns a multi-line text to `variable` in pieces of `width` characters (50 when 0);
+// the line breaks inside a piece, and the halves of a CR LF pair that a piece boundary
+// cuts, are joined in as the system spells them. The first line carries no indentation
+// of its own; the result ends with CR LF.
+std::string EmitLongText(std::string_view text, int code, std::string_view variable, int width = 0);
 
 }  // namespace kvr

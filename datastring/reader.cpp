@@ -55,7 +55,8 @@ void Store(const Item<Record>& row, Record& rec, std::string_view value) {
     FieldRef f = row.field(rec);
     switch (row.form) {
         case Form::Double:
-            *f.d = ValueOf(value);
+            // Radix numbers are not read as 32-bit integers here.
+            *f.d = ValueOf(value, RadixReading::Plain);
             break;
         case Form::Text:
             if (row.treat == Treat::ValueList)
@@ -189,7 +190,9 @@ void ReadSeriesItem(ChartDocument& doc, SeriesRecord& s, int q, std::string_view
                 else if (s.nSeriesSymbol == 11) s.nSeriesSymbol = 17;
                 break;
             case 52:
-                if (version <= kVersionOldLegend && !s.sPointsPerColumn.Value().empty()) s.nUnequalColumns = 2;
+                // The whole field counts, as the writer takes it: a NUL in front hides nothing.
+                if (version <= kVersionOldLegend && !CleanText(s.sPointsPerColumn.Raw()).empty())
+                    s.nUnequalColumns = 2;
                 break;
             case 53:
             case 54:
@@ -205,7 +208,7 @@ void ReadSeriesItem(ChartDocument& doc, SeriesRecord& s, int q, std::string_view
 void ReadObjectItem(ChartDocument& doc, int slot, int p, std::string_view value) {
     CustomObjectRecord& o = doc.Object(slot);
     if (p == 21) {
-        o.nReserved20 = ValueOf(value);
+        o.nReserved20 = ValueOf(value, RadixReading::Plain);
     } else if (p == 24 || p == 25) {
         std::vector<std::string_view> parts = Split(value, '*');
         const PointAxis axis = p == 24 ? PointAxis::X : PointAxis::Y;

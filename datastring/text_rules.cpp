@@ -24,21 +24,34 @@ int DigitValue(char c) {
     return 99;
 }
 
-double RadixValue(std::string_view s, std::size_t i, int base) {
+// The digits are read exactly as long as they fit 64 bits; beyond that only the leading
+// 64 bits are kept, with a sticky low bit for any non-zero digit dropped, so that the
+// conversion to double still rounds to the nearest value.
+double RadixValue(std::string_view s, std::size_t i, int base, RadixReading reading) {
+    const int bitsPerDigit = base == 16 ? 4 : base == 8 ? 3 : 1;
     uint64_t v = 0;
+    int droppedBits = 0;
+    bool sticky = false;
     bool any = false;
     for (; i < s.size(); ++i) {
-        int d = DigitValue(s[i]);
+        const int d = DigitValue(s[i]);
         if (d >= base) break;
         any = true;
-        if (v > (std::numeric_limits<uint64_t>::max() - static_cast<uint64_t>(d)) / static_cast<uint64_t>(base))
-            v = std::numeric_limits<uint64_t>::max();
-        else
-            v = v * static_cast<uint64_t>(base) + static_cast<uint64_t>(d);
+        if (droppedBits == 0 && (v >> (64 - bitsPerDigit)) == 0) {
+            v = (v << bitsPerDigit) | static_cast<uint64_t>(d);
+        } else {
+            // Far beyond the double range already; the count just must not wrap.
+            if (droppedBits < 100000) droppedBits += bitsPerDigit;
+            sticky = sticky || d != 0;
+        }
     }
     if (!any) return 0;
-    if (v <= 0xFFFFFFFFull) return static_cast<double>(static_cast<int32_t>(static_cast<uint32_t>(v)));
-    return static_cast<double>(v);
+    if (reading == RadixReading::TwosComplement && droppedBits == 0 && v <= 0xFFFFFFFFull)
+        return static_cast<double>(static_cast<int32_t>(static_cast<uint32_t>(v)));
+    if (sticky) v |= 1;
+    // Too long for a double: the largest finite one, as for decimal numbers.
+    const double value = std::ldexp(static_cast<double>(v), droppedBits);
+    return std::isinf(value) ? DBL_MAX : value;
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -185,7 +198,7 @@ std::string StarsToLines(std::string_view text) {
     return out;
 }
 
-double ValueOf(std::string_view s) {
+double ValueOf(std::string_view s, RadixReading radix) {
     std::size_t i = 0;
     while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n')) ++i;
     if (i >= s.size()) return 0;
@@ -194,10 +207,11 @@ double ValueOf(std::string_view s) {
         if (i + 1 >= s.size()) return 0;
         char c = s[i + 1];
         switch (c) {
-            case 'H': case 'h': return RadixValue(s, i + 2, 16);
-            case 'B': case 'b': return RadixValue(s, i + 2, 2);
-            case 'O': case 'o': case 'Q': case 'q': return RadixValue(s, i + 2, 8);
-            default: return IsDigit(c) ? RadixValue(s, i + 1, 8) : 0;
+            case 'H': case 'h': return RadixValue(s, i + 2, 16, radix);
+            case 'B': case 'b': return RadixValue(s, i + 2, 2, radix);
+            // Octal has upper-case prefixes only.
+            case 'O': case 'Q': return RadixValue(s, i + 2, 8, radix);
+            default: return IsDigit(c) ? RadixValue(s, i + 1, 8, radix) : 0;
         }
     }
 

@@ -29,15 +29,18 @@ std::string ReplaceCrLf(std::string_view text, std::string_view with);
 // Replaces every "*" by CR LF (a stored list shown as lines).
 std::string StarsToLines(std::string_view text);
 
+// How a radix number ("&H", "&B", "&O"...) is taken: as the two's-complement 32-bit value
+// an integer field stores, as in BASIC ("&HFFFFFFFF" is -1; longer ones keep their
+// unsigned value), or as its plain unsigned value, which is what a double field stores.
+enum class RadixReading { TwosComplement, Plain };
+
 // Reads a number the way the DataString reader does: leading blanks, tabs and LFs are
-// skipped; "&H", "&B", "&O"/"&Q" or "&" with digits give hexadecimal, binary or octal;
-// otherwise sign, digits, point, digits, exponent. Reading stops at the first character
-// that cannot continue the number; no number gives 0.
-//
-// Radix numbers of up to 32 bits are two's-complement 32-bit values, as in BASIC
-// ("&HFFFFFFFF" is -1); longer ones keep their unsigned value. Decimal numbers beyond
-// the double range give the largest finite double of that sign; too small ones give 0.
-double ValueOf(std::string_view text);
+// skipped; "&H"/"&h", "&B"/"&b", "&O", "&Q" or "&" with digits give hexadecimal, binary
+// or octal (read as `radix` says); otherwise sign, digits, point, digits, exponent.
+// Reading stops at the first character that cannot continue the number; no number
+// gives 0. Numbers beyond the double range (radix ones too) give the largest finite
+// double of that sign; decimal ones too small for it give 0.
+double ValueOf(std::string_view text, RadixReading radix = RadixReading::TwosComplement);
 
 // A value rounded to the nearest integer (halves to even) and held to the 32-bit range,
 // so out-of-range numbers in a file saturate instead of wrapping.

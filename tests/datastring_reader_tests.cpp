@@ -42,6 +42,56 @@ TEST(ReadDataString, ItemsAndNumbers) {
     EXPECT_EQ(doc->Region(1).dataAxis.nMaxValue, 1000);
 }
 
+// Lower-case "&o" and "&q" are no octal prefixes; such a value reads as no number.
+TEST(ReadDataString, OctalPrefixesAreUpperCaseOnly) {
+    for (const char* text : {"00003&o1130|00009412", "00003&q1130|00009412"}) {
+        auto doc = Read(text);
+        EXPECT_EQ(doc->control.nWidth, 0) << text;
+        EXPECT_EQ(WriteDataString(*doc, "").rfind("00003", 0), std::string::npos) << text;
+    }
+    EXPECT_EQ(Read("00003&O1130|00009412")->control.nWidth, 600);
+    EXPECT_EQ(Read("00003&Q1130|00009412")->control.nWidth, 600);
+}
+
+// Double fields take a radix number at its plain value: neither as a 32-bit two's
+// complement nor stopped at 64 bits. Integer fields keep BASIC's reading.
+TEST(ReadDataString, RadixNumbersInDoubleFields) {
+    struct Case {
+        const char* value;
+        double expected;
+        const char* written;
+    } cases[] = {
+        {"&H10000000000000000000", 7.5557863725914323e22, "7.55578637259143E+22"},
+        {"&HFFFFFFFF", 4294967295.0, "4294967295"},
+        {"&B11", 3, "3"},
+        {"&O777", 511, "511"},
+    };
+    for (const Case& c : cases) {
+        auto doc = Read(std::string("00009412|100011|100111|10020") + c.value);
+        const RegionRecord& r = doc->Region(1);
+        EXPECT_EQ(r.dataAxis.nMinValue, c.expected) << c.value;
+        EXPECT_NE(WriteDataString(*doc, "").find(std::string("|10020") + c.written + "|"), std::string::npos)
+            << c.value;
+        // The object's double is read the same way.
+        doc = Read(std::string("00009412|01001 1|010052|01021") + c.value);
+        EXPECT_EQ(doc->Object(1).nReserved20, c.expected) << c.value;
+    }
+    auto doc = Read("00009412|00008&HFFFFFFFF|100011|10022&HFFFFFFFF");
+    EXPECT_EQ(doc->control.nBackColor, -1);
+    EXPECT_EQ(doc->Region(1).dataAxis.nTickCount, -1);
+}
+
+// The unequal-columns fix-up of old files looks at the list as the writer does, NULs
+// removed, so a NUL in front does not hide it.
+TEST(ReadDataString, OldPointsPerColumnListBehindANul) {
+    auto doc = Read(std::string("00009110|10001 1|11001 1|11052") + '\0' + "5");
+    const SeriesRecord& s = doc->Region(1).Series(1);
+    EXPECT_EQ(s.nUnequalColumns, 2);
+    const std::string written = WriteDataString(*doc, "");
+    EXPECT_NE(written.find("|110262|"), std::string::npos) << written;
+    EXPECT_NE(written.find("|110525"), std::string::npos) << written;
+}
+
 TEST(ReadDataString, RegionsNotMentionedGetDefaultsMentionedOnesZero) {
     auto doc = Read("00009412|20001 1|20181Second");
     EXPECT_EQ(doc->Region(1).nUsed, 0);

@@ -97,10 +97,14 @@ TEST(ValueOf, Table) {
         {"&B101", 5},
         {"&O17", 15},
         {"&Q17", 15},
+        {"&o17", 0},  // octal prefixes are upper-case only
+        {"&q17", 0},
         {"&17", 15},
         {"&18", 1},
         {"&X1", 0},
         {"&H", 0},
+        {"&H1FFFFFFFF", 8589934591.0},  // beyond 32 bits: the unsigned value
+        {"&H10000000000000000000", 0x1p76},
         {"1E999", DBL_MAX},
         {"-1E999", -DBL_MAX},
         {"1E-999", 0},
@@ -111,6 +115,32 @@ TEST(ValueOf, Table) {
          0},
     };
     for (const Case& c : cases) EXPECT_EQ(ValueOf(c.text), c.value) << c.text;
+}
+
+// A double field takes radix numbers at their plain value, to the nearest double.
+TEST(ValueOf, PlainRadixNumbers) {
+    struct Case {
+        std::string text;
+        double value;
+    } cases[] = {
+        {"&HFFFFFFFF", 4294967295.0},
+        {"&hff", 255},
+        {"&B11", 3},
+        {"&O777", 511},
+        {"&Q10", 8},
+        {"&10", 8},
+        {"&o10", 0},
+        {"&H", 0},
+        {"&H10000000000000000000", 0x1p76},
+        {"&HFFFFFFFFFFFFFFFF", 0x1p64},
+        // Longer than 64 bits, rounded as the whole number would be (the step at 2^69 is 2^17).
+        {"&H1FFFFFFFFFFFFFFFFF", 0x1p69},                  // 2^69 - 1
+        {"&H200000000000010000", 0x1p69},                  // 2^69 + 2^16: a tie goes to even
+        {"&H200000000000010001", 0x1p69 + 0x1p17},         // just above the tie
+        {"&B" + std::string(70, '1'), 0x1p70},
+        {"&H1" + std::string(300, '0'), DBL_MAX},  // far beyond the double range
+    };
+    for (const Case& c : cases) EXPECT_EQ(ValueOf(c.text, RadixReading::Plain), c.value) << c.text;
 }
 
 TEST(ToInt32, RoundsHalvesToEvenAndSaturates) {

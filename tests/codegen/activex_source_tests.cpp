@@ -13,6 +13,7 @@
 #include "datastring.h"
 #include "platform.h"
 #include "source_names.h"
+#include "source_text.h"
 #include "test_text.h"
 
 using namespace kvr;
@@ -196,8 +197,8 @@ TEST(ActiveXSourceTest, SplitLiteral) {
 
 // No target system lets a literal run over a line end: line breaks in a text are joined in.
 TEST(ActiveXSourceTest, LineBreaksInTextsStayInsideTheLiteral) {
-    EXPECT_EQ(QuoteText("a\r\nb"), "\"a\"+CHR(13) + CHR(10)+\"b\"");
-    EXPECT_EQ(QuoteText("a\rb\nc"), "\"a\"+CHR(13)+\"b\"+CHR(10)+\"c\"");
+    EXPECT_EQ(QuoteText("a\r\nb", kDevVb6ActiveX), "\"a\"+CHR(13) + CHR(10)+\"b\"");
+    EXPECT_EQ(QuoteText("a\rb\nc", kDevVb6ActiveX), "\"a\"+CHR(13)+\"b\"+CHR(10)+\"c\"");
     // A pair cut in two by the 80-character pieces keeps both halves.
     const ActiveXSpelling& vb = *ActiveXSpellingFor(kDevVb6ActiveX);
     EXPECT_EQ(SplitLiteral(std::string(79, 'a') + "\r\nb", 0, vb),
@@ -799,6 +800,55 @@ TEST(ActiveXSourceTest, TextImageSymbolAndPolygonObjects) {
                                    "         :YCenter := 5\r\n"
                                    "         :BGColor := Red\r\n"
                                    "         :Style := KVR_SYMBOL_DIAMOND\r\n"));
+}
+
+// The control takes the values of SetProperties by position, so an empty first value
+// (an empty text, or a value without a constant name) keeps its place.
+TEST(ActiveXSourceTest, EmptyFirstValueKeepsItsPlace) {
+    // An image object with no path, as read from its chart file.
+    ChartDocument image;
+    ASSERT_TRUE(LoadChartText(image, "010011|010055|010105|010117|0101280|0101315", "img.kvr"));
+    EXPECT_TRUE(Contains(Generate(image, kActiveXCompact, kDevVb6ActiveX),
+                         "\r\n        With .CustomObjectImage(1)\r\n            .SetProperties , 5, 7, 80, 15\r\n"));
+    EXPECT_TRUE(Contains(Generate(image, kActiveXCompact, kDevXailer), "      :SetProperties (, 5, 7, 80, 15)\r\n"));
+
+    struct Case {
+        const char* what;
+        void (*change)(ChartDocument&);
+        const char* line;
+    } cases[] = {
+        {"gridless style and alignment without a name",
+         [](ChartDocument& d) {
+             RegionRecord& r = d.Region(1);
+             r.nAxisKind = 0;
+             r.nSeriesCount = 1;
+             r.Series(1).nUsed = 1;
+             r.Series(1).nType = 51;
+             r.Series(1).nStyle = 99;
+         },
+         "                .SetProperties , , KVR_EXPLODE_NONE, FALSE, KVR_VLABEL_NONE, KVR_HATCHBRUSH_OFF, 0\r\n"},
+        {"data-axis alignment without a name", [](ChartDocument& d) { d.Region(1).dataAxis.nAlignment = 0; },
+         "                .SetProperties , 0, 100, 11, 8, Default, Default, KVR_LINESTYLESOLID, 0, \"\", \"\", \"\", "
+         "KVR_TEXTCENTER\r\n"},
+        {"legend alignment without a name", [](ChartDocument& d) { d.Region(1).legend.nLegendAlign = 10; },
+         "                .SetProperties , White, KVR_LEGENDRECT, Default, 8, FALSE\r\n"},
+        {"text object without text",
+         [](ChartDocument& d) {
+             d.Object(1).nNumber = 1;
+             d.Object(1).nType = 1;
+             SetObjectText(d, 1, "");
+         },
+         "            .SetProperties , 0, 0, 0, 0, KVR_BOX_NONE, Default, Default, 0, KVR_LINE_HORIZONTAL, Default, "
+         "KVR_TEXTCENTER, FALSE, 0\r\n"},
+    };
+    for (const Case& c : cases) {
+        auto doc = NewChart();
+        doc->Region(1).nAxisKind = 1;
+        doc->Region(1).legend.nLegendBackColor = -1;
+        c.change(*doc);
+        const std::string text = Generate(*doc, kActiveXCompact, kDevVb6ActiveX);
+        EXPECT_TRUE(Contains(text, c.line)) << c.what << "\n" << text;
+    }
 }
 
 TEST(ActiveXSourceTest, AspClassIdentifier) {

@@ -51,6 +51,15 @@ if(NOT rc EQUAL 0 OR at LESS 0)
   message(FATAL_ERROR "include path: exit ${rc}")
 endif()
 
+# An image object without a path: its empty first value keeps its place.
+file(WRITE ${WORK}/img.kvr "010011|010055|010105|010117|0101280|0101315")
+execute_process(COMMAND ${KVR} source ${WORK}/img.kvr --system vb6-activex --style compact
+                OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+string(FIND "${out}" "\n            .SetProperties , 5, 7, 80, 15\n" at)
+if(NOT rc EQUAL 0 OR at LESS 0)
+  message(FATAL_ERROR "image without a path: exit ${rc}, [${out}]")
+endif()
+
 # VB .NET has no complete program: nothing is printed.
 execute_process(COMMAND ${KVR} source ${CHART} --system vbnet --style compact --layout complete
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)

@@ -440,7 +440,7 @@ TEST(DllSourceTest, SourceIsPlainCrLfText) {
         for (int style : {0, 1, 2}) {
             const std::string text = Generate(*doc, style, code);
             ASSERT_TRUE(text.ends_with("    IsError: \r\n"));
-            // Every LF belongs to a CR LF, except inside texts of the chart (none here).
+            // Every LF belongs to a CR LF; line breaks of the chart's texts are joined in.
             for (std::size_t i = 0; i < text.size(); ++i)
                 if (text[i] == '\n') {
                     ASSERT_EQ(text[i - 1], '\r') << code << " " << style << " at " << i;

@@ -43,7 +43,7 @@ TEST(EmitTextChunksTest, PiecesOfHundred) {
     for (const ChunkCase& c : cases) {
         std::string text;
         for (int i = 0; i < c.length; ++i) text.push_back(static_cast<char>('a' + i % 26));
-        const auto lines = SplitLines(EmitTextChunks(text, "szTemp"));
+        const auto lines = SplitLines(EmitTextChunks(text, kDevPowerBasic, "szTemp"));
         ASSERT_EQ(static_cast<int>(lines.size()), c.lines) << c.length;
         // Joining the quoted pieces gives the text back.
         std::string joined;
@@ -59,10 +59,10 @@ TEST(EmitTextChunksTest, PiecesOfHundred) {
 }
 
 TEST(EmitTextChunksTest, LineForms) {
-    EXPECT_EQ(EmitTextChunks("a*b***", "szTemp"), "    szTemp = \"a*b\"\r\n");
-    EXPECT_EQ(EmitTextChunks("", "sTemp"), "    sTemp = \"\"\r\n");
+    EXPECT_EQ(EmitTextChunks("a*b***", kDevPowerBasic, "szTemp"), "    szTemp = \"a*b\"\r\n");
+    EXPECT_EQ(EmitTextChunks("", kDevVb6Dll, "sTemp"), "    sTemp = \"\"\r\n");
     const std::string text(200, 'x');
-    const auto lines = SplitLines(EmitTextChunks(text, "sTemp"));
+    const auto lines = SplitLines(EmitTextChunks(text, kDevVb6Dll, "sTemp"));
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "    sTemp =         \"" + std::string(100, 'x') + "\"");
     EXPECT_EQ(lines[1], "    sTemp = sTemp + \"" + std::string(100, 'x') + "\"");
@@ -129,20 +129,20 @@ TEST(EmitPointsPerColumnTest, ListsAndArguments) {
 }
 
 TEST(EmitLongTextTest, ShortText) {
-    EXPECT_EQ(EmitLongText("Hello", "szTemp", 70), "szTemp = \"Hello\"\r\n");
-    EXPECT_EQ(EmitLongText("a\r\nb", "szTemp", 70), "szTemp = \"a\"+$CRLF+\"b\"\r\n");
-    EXPECT_EQ(EmitLongText("a\r\nb", "sTemp", 70, "\"+CHR(13) + CHR(10)+\""), "sTemp = \"a\"+CHR(13) + CHR(10)+\"b\"\r\n");
-    EXPECT_EQ(EmitLongText("", "sTemp", 70), "sTemp = \"\"\r\n");
+    EXPECT_EQ(EmitLongText("Hello", kDevPowerBasic, "szTemp", 70), "szTemp = \"Hello\"\r\n");
+    EXPECT_EQ(EmitLongText("a\r\nb", kDevPowerBasic, "szTemp", 70), "szTemp = \"a\"+$CRLF+\"b\"\r\n");
+    EXPECT_EQ(EmitLongText("a\r\nb", kDevVb6Dll, "sTemp", 70), "sTemp = \"a\"+CHR(13) + CHR(10)+\"b\"\r\n");
+    EXPECT_EQ(EmitLongText("", kDevVb6Dll, "sTemp", 70), "sTemp = \"\"\r\n");
 }
 
 TEST(EmitLongTextTest, Pieces) {
     const std::string text = std::string(10, 'a') + std::string(10, 'b') + "ccc";
-    EXPECT_EQ(EmitLongText(text, "s", 10),
+    EXPECT_EQ(EmitLongText(text, kDevPowerBasic, "s", 10),
               "s = \"aaaaaaaaaa\"\r\n    s = s + \"bbbbbbbbbb\"\r\n    s = s + \"ccc\"\r\n");
     // A length that is a multiple of the width ends with an empty line.
-    EXPECT_EQ(EmitLongText(std::string(20, 'x'), "s", 10), "s = \"xxxxxxxxxx\"\r\n    s = s + \"xxxxxxxxxx\"\r\n\r\n");
+    EXPECT_EQ(EmitLongText(std::string(20, 'x'), kDevPowerBasic, "s", 10), "s = \"xxxxxxxxxx\"\r\n    s = s + \"xxxxxxxxxx\"\r\n\r\n");
     // Width 0 means 50.
-    const auto lines = SplitLines(EmitLongText(std::string(120, 'y'), "s", 0));
+    const auto lines = SplitLines(EmitLongText(std::string(120, 'y'), kDevPowerBasic, "s", 0));
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "s = \"" + std::string(50, 'y') + "\"");
     EXPECT_EQ(lines[2], "    s = s + \"" + std::string(20, 'y') + "\"");
@@ -150,7 +150,25 @@ TEST(EmitLongTextTest, Pieces) {
 
 TEST(EmitLongTextTest, LineBreaksInsidePieces) {
     const std::string text = "first line\r\nsecond line";
-    EXPECT_EQ(EmitLongText(text, "s", 10), "s = \"first line\"\r\n    s = s + \"\"+$CRLF+\"second l\"\r\n    s = s + \"ine\"\r\n");
+    EXPECT_EQ(EmitLongText(text, kDevPowerBasic, "s", 10), "s = \"first line\"\r\n    s = s + \"\"+$CRLF+\"second l\"\r\n    s = s + \"ine\"\r\n");
+    // A pair cut by the piece boundary keeps both halves, each in the system's spelling;
+    // quotes are written as the system takes them.
+    const std::string cut = std::string(9, 'a') + "\r\nb\"c";
+    EXPECT_EQ(EmitLongText(cut, kDevPowerBasic, "s", 10),
+              "s = \"aaaaaaaaa\"+$CR+\"\"\r\n    s = s + \"\"+$LF+\"b\"\"c\"\r\n");
+    EXPECT_EQ(EmitLongText(cut, kDevBcx, "s", 10),
+              "s = \"aaaaaaaaa\"+CHR$(13)+\"\"\r\n    s = s + \"\"+CHR$(10)+\"b\"+CHR$(34)+\"c\"\r\n");
+    EXPECT_EQ(EmitLongText("a\r\nb", kDevVbNetDll, "s", 10), "s = \"a\"+CHR(13) + CHR(10)+\"b\"\r\n");
+}
+
+TEST(EmitTextChunksTest, QuotesAndLineBreaksStayInsideTheLiteral) {
+    EXPECT_EQ(EmitTextChunks("say \"hi\"", kDevVb6Dll, "sTemp"), "    sTemp = \"say \"\"hi\"\"\"\r\n");
+    EXPECT_EQ(EmitTextChunks("a\"b\nc", kDevBcx, "sTemp"), "    sTemp = \"a\"+CHR$(34)+\"b\"+CHR$(10)+\"c\"\r\n");
+    // Pieces are cut from the text, not from its quoted form.
+    const auto lines = SplitLines(EmitTextChunks(std::string(100, '"') + "x", kDevPowerBasic, "szTemp"));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "    szTemp =         \"" + std::string(200, '"') + "\"");
+    EXPECT_EQ(lines[1], "    szTemp = szTemp + \"x\"");
 }
 
 }  // namespace
