@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "chart_document.h"
+#include "field_ref.h"
 
 namespace kvr::items {
 
@@ -27,19 +28,6 @@ enum class When : uint8_t {
     Legend,      // region with a legend
     Never,       // read only
 };
-
-struct FieldRef {
-    int32_t* i = nullptr;
-    double* d = nullptr;
-    TextRef t{};
-};
-
-inline FieldRef Ref(int32_t& v) { return {&v, nullptr, {}}; }
-inline FieldRef Ref(double& v) { return {nullptr, &v, {}}; }
-template <std::size_t N>
-FieldRef Ref(TextZ<N>& v) { return {nullptr, nullptr, v.Ref()}; }
-template <std::size_t N>
-FieldRef Ref(TextFixed<N>& v) { return {nullptr, nullptr, v.Ref()}; }
 
 template <typename Record>
 struct Item {

@@ -11,11 +11,10 @@ int NamedColorPosition(int32_t color) {
     return -1;
 }
 
-bool ApplyPickedColor(PreviewContext& ctx, ColorPickEditor& editor, intptr_t target, void* hCombo, int nCtrlId,
-                      int32_t nColor) {
+bool ApplyPickedColor(PreviewContext& ctx, ColorPickEditor& editor, intptr_t target, int nCtrlId, int32_t nColor) {
     const int position = NamedColorPosition(nColor);
     if (position < 0) return false;
-    editor.SelectColor(hCombo, position);
+    editor.SelectColor(nCtrlId, position);
     if (nCtrlId == kCtrlBackColorList) {
         // The background is a control-level property: no rebuild needed.
         ctx.sink.SETCTRLBGCOLOR(kChartCtrlId, nColor);

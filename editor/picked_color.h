@@ -17,7 +17,7 @@ class ColorPickEditor {
 public:
     virtual ~ColorPickEditor() = default;
     // Selects entry `position` (0-based) in the colour list.
-    virtual void SelectColor(void* hCombo, int position) = 0;
+    virtual void SelectColor(int listId, int position) = 0;
     // Stores the values of the picker's owner into the document: target -1 the series
     // dialog, 0..10 the region page of that tab, any other value the custom-object
     // dialog whose window it is.
@@ -32,7 +32,6 @@ int NamedColorPosition(int32_t color);
 // paints and stores nBackColor without a rebuild; any other list lets the editor store
 // its values and rebuilds the preview. A colour that is not named changes nothing.
 // Returns whether the colour was named.
-bool ApplyPickedColor(PreviewContext& ctx, ColorPickEditor& editor, intptr_t target, void* hCombo, int nCtrlId,
-                      int32_t nColor);
+bool ApplyPickedColor(PreviewContext& ctx, ColorPickEditor& editor, intptr_t target, int nCtrlId, int32_t nColor);
 
 }  // namespace kvr

@@ -11,12 +11,10 @@ namespace {
 class LoggingEditor : public ColorPickEditor {
 public:
     explicit LoggingEditor(CallLogSink& sink) : sink_(sink) {}
-    void SelectColor(void* hCombo, int position) override {
-        sink_.lines.push_back("select " + std::to_string(position) + (hCombo == kCombo ? " in the list" : "?"));
+    void SelectColor(int listId, int position) override {
+        sink_.lines.push_back("select " + std::to_string(position) + " in " + std::to_string(listId));
     }
     void ApplyTarget(intptr_t target) override { sink_.lines.push_back("apply " + std::to_string(target)); }
-
-    static inline void* const kCombo = reinterpret_cast<void*>(0x11005);
 
 private:
     CallLogSink& sink_;
@@ -39,8 +37,8 @@ protected:
 
 TEST_F(PickedColorTest, BackgroundListGoesStraightToTheLibrary) {
     const int32_t red = ColorTable()[static_cast<std::size_t>(PositionOf("Red"))].value;
-    EXPECT_TRUE(ApplyPickedColor(ctx, editor, 0, LoggingEditor::kCombo, kCtrlBackColorList, red));
-    EXPECT_EQ(sink.lines, (std::vector<std::string>{"select " + std::to_string(PositionOf("Red")) + " in the list",
+    EXPECT_TRUE(ApplyPickedColor(ctx, editor, 0, kCtrlBackColorList, red));
+    EXPECT_EQ(sink.lines, (std::vector<std::string>{"select " + std::to_string(PositionOf("Red")) + " in 10005",
                                                     "KVR_SETCTRLBGCOLOR(5101, " + std::to_string(red) + ")",
                                                     "KVR_Draw(5101)"}));
     EXPECT_EQ(doc.control.nBackColor, red);
@@ -54,10 +52,10 @@ TEST_F(PickedColorTest, OtherListsApplyTheirOwnerThenRebuild) {
         sink.lines.clear();
         const int position = PositionOf(name);
         ASSERT_GE(position, 0);
-        EXPECT_TRUE(ApplyPickedColor(ctx, editor, target, LoggingEditor::kCombo, 11005,
+        EXPECT_TRUE(ApplyPickedColor(ctx, editor, target, 11005,
                                      ColorTable()[static_cast<std::size_t>(position)].value));
         ASSERT_GE(sink.lines.size(), 4u);
-        EXPECT_EQ(sink.lines[0], "select " + std::to_string(position) + " in the list");
+        EXPECT_EQ(sink.lines[0], "select " + std::to_string(position) + " in 11005");
         EXPECT_EQ(sink.lines[1], "apply " + std::to_string(target));
         EXPECT_EQ(sink.lines[2], "KVR_RESET(5101)");
         EXPECT_EQ(sink.lines.back(), "KVR_Draw(5101)");
@@ -67,7 +65,7 @@ TEST_F(PickedColorTest, OtherListsApplyTheirOwnerThenRebuild) {
 
 TEST_F(PickedColorTest, ColourOutsideTheTableChangesNothing) {
     for (int list : {kCtrlBackColorList, 11005}) {
-        EXPECT_FALSE(ApplyPickedColor(ctx, editor, 0, LoggingEditor::kCombo, list, 0x12345678));
+        EXPECT_FALSE(ApplyPickedColor(ctx, editor, 0, list, 0x12345678));
     }
     EXPECT_TRUE(sink.lines.empty());
     EXPECT_EQ(doc.control.nBackColor, 0);

@@ -1,0 +1,36 @@
+// What the editor's rules ask of the windows around them: dialogs they open, the beep,
+// the installed fonts. The Win32 editor does it for real; tests record it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kvr {
+
+// Window message from the colour picker to the window that opened it: first parameter
+// the colour list's id, second the colour.
+constexpr unsigned kColorChosen = 11000;
+
+// What a control reports to its page.
+enum class Notify { SelChange, Clicked, FocusIn, FocusOut };
+
+class EditorUi {
+public:
+    virtual ~EditorUi() = default;
+    // Owner window of message boxes and file dialogs.
+    virtual void* Owner() = 0;
+    // Opens the colour picker for a colour list of the page that is asking, below the
+    // list at the page's left edge, starting from `current`; returns when it closes.
+    // Meanwhile every colour it reports reaches that page's ColorChosen handling.
+    virtual void OpenColorPicker(int listId, int32_t current) = 0;
+    virtual void Beep() = 0;
+    // The installed TrueType font families that are not italic, sorted.
+    virtual std::vector<std::string> FontFamilies() = 0;
+    // The series dialog for series slot `series` of region `region`; returns when closed.
+    virtual void OpenSeriesDialog(int region, int series) = 0;
+    // The custom object editor for an object slot; returns when closed.
+    virtual void OpenObjectEditor(int slot, int type) = 0;
+};
+
+}  // namespace kvr
