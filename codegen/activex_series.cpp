@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "activex_writer.h"
+#include "kelvra.h"
 #include "text_rules.h"
 
 namespace kvr {
@@ -194,7 +195,7 @@ void ActiveXWriter::GridlessSeries(const SeriesRecord& s) {
 void ActiveXWriter::XYSeries(const RegionRecord& reg, const SeriesRecord& s, int n) {
     const std::string member = "XYSeries(" + Fmt(n) + ")";
     // Symbols only have no line style.
-    const bool symbolsOnly = s.nStyle == 71;
+    const bool symbolsOnly = s.nStyle == KVR_XY_SYMBOL;
     const std::string lineStyle = symbolsOnly ? "0" : Enum(kEnumSeriesLineStyle, s.nLineStyle);
     const bool firstPair = s.nXYAxisPair == 1;
     const std::string xAxis = Enum(kEnumXYAxisAlignment, firstPair ? reg.xAxis1.nAlignment : reg.xAxis2.nAlignment);
@@ -286,7 +287,7 @@ void ActiveXWriter::CustomObject(const CustomObjectRecord& o, int k) {
     const std::string back = Color(o.nBackColor), line = Color(o.nLineColor);
     const std::string transparency = Fmt(o.nTransparency);
     switch (o.nType) {
-        case 1: {  // text, as stored
+        case kObjectText: {  // text, as stored
             const std::string text = Split(o.Text(), Column(3, 6));
             const std::string style = Enum(kEnumBoxStyle, o.nStyle);
             const std::string lineAlign = Enum(kEnumTextLineAlignment, o.nLineAlign);
@@ -310,7 +311,7 @@ void ActiveXWriter::CustomObject(const CustomObjectRecord& o, int k) {
             });
             break;
         }
-        case 2: {  // box
+        case kObjectBox: {  // box
             const std::string style = Enum(kEnumBoxStyle, o.nStyle);
             Fields(3, {
                 {"Left", left},
@@ -324,7 +325,7 @@ void ActiveXWriter::CustomObject(const CustomObjectRecord& o, int k) {
             });
             break;
         }
-        case 3: {  // circle, around its centre
+        case kObjectCircle: {  // circle, around its centre
             const std::string style = Enum(kEnumCircleStyle, o.nStyle);
             Fields(3, {
                 {"XCenter", left},
@@ -337,7 +338,7 @@ void ActiveXWriter::CustomObject(const CustomObjectRecord& o, int k) {
             });
             break;
         }
-        case 4: {  // line: two points as its ends, any other number as point lists
+        case kObjectLine: {  // line: two points as its ends, any other number as point lists
             const bool twoPoints = o.UsablePoints() == 2;
             const std::string style = Enum(kEnumObjectLineStyle, o.nStyle);
             const std::string startCap = Enum(kEnumLineAnchor, o.nStartCap);
@@ -371,7 +372,7 @@ void ActiveXWriter::CustomObject(const CustomObjectRecord& o, int k) {
             if (!twoPoints) PointStrings(o, Column(4, 14), Column(4, 14));
             break;
         }
-        case 5: {  // image: the path as stored
+        case kObjectImage: {  // image: the path as stored
             const std::string path = Split(o.Text(), Column(3, 11));
             Fields(3, {
                 {"ImagePath", path},
@@ -382,7 +383,7 @@ void ActiveXWriter::CustomObject(const CustomObjectRecord& o, int k) {
             });
             break;
         }
-        case 6: {  // symbol, around its centre
+        case kObjectSymbol: {  // symbol, around its centre
             const std::string style = Enum(kEnumSymbol, o.nStyle);
             if (Extended()) {
                 Prop(3, "XCenter", left);
@@ -394,7 +395,7 @@ void ActiveXWriter::CustomObject(const CustomObjectRecord& o, int k) {
             }
             break;
         }
-        case 7: {  // polygon
+        case kObjectPolygon: {  // polygon
             Fields(3, {
                 {"BGColor", back},
                 {"LineColor", line},

@@ -179,9 +179,9 @@ void ActiveXWriter::Region(int r) {
         {"Footer", footer},
     });
     Caption(reg, e);
-    if (reg.nAxisKind > 0) Grid(reg, e);
-    if (reg.nAxisKind == 1) DataAxes(reg, e);
-    if (reg.nAxisKind == 2) XYAxes(reg, e);
+    if (reg.nAxisKind != kAxisNonGrid) Grid(reg, e);
+    if (reg.nAxisKind == kAxisGridBased) DataAxes(reg, e);
+    if (reg.nAxisKind == kAxisXY) XYAxes(reg, e);
     Legend(reg, e);
     Series(reg, r);
     EndWith(2, member);

@@ -6,6 +6,7 @@
 
 #include "dll_writer.h"
 #include "emit_helpers.h"
+#include "kelvra.h"
 #include "text_rules.h"
 
 namespace kvr {
@@ -170,7 +171,7 @@ void DllWriter::VolumeOrHighLow(const SeriesRecord& s, const std::string& e) {
     const PointsPerColumnLines ppc = EmitPointsPerColumn(s.sPointsPerColumn.Value(), code_);
     Raw(ppc.lines);
     const std::string count = DataLines(s.nDataSource == kFromFile, "    '****** Read data values ******", s.sValues.Value(), "aData");
-    if (s.nType == 31) {
+    if (s.nType == KVR_VOLUMEBAR) {
         Line({"    nRetVal = KVR_AddVolumeBarSeries(", sp_.id, ",", e, ", aData", sp_.arraySuffix, ", ", count, ",",
               ppc.argument, ",", Color(s.nColor), ",", WhichAxis(s), ") "});
     } else {
@@ -225,7 +226,7 @@ void DllWriter::GridlessSeries(const SeriesRecord& s, const std::string& e) {
 
 void DllWriter::XYSeries(const RegionRecord& reg, const SeriesRecord& s, const std::string& e) {
     // Symbols only have no line style.
-    const std::string lineStyle = s.nStyle == 71 ? "0" : Enum(kEnumSeriesLineStyle, s.nLineStyle);
+    const std::string lineStyle = s.nStyle == KVR_XY_SYMBOL ? "0" : Enum(kEnumSeriesLineStyle, s.nLineStyle);
     const bool firstPair = s.nXYAxisPair == 1;
     const std::string xAxis = Enum(kEnumXYAxisAlignment, firstPair ? reg.xAxis1.nAlignment : reg.xAxis2.nAlignment);
     const std::string yAxis = Enum(kEnumXYAxisAlignment, firstPair ? reg.yAxis1.nAlignment : reg.yAxis2.nAlignment);
@@ -285,7 +286,7 @@ void DllWriter::CustomObject(const CustomObjectRecord& o) {
     const std::string_view id = sp_.id;
     const std::string_view sfx = sp_.arraySuffix;
     switch (o.nType) {
-        case 1: {  // text
+        case kObjectText: {  // text
             Raw("    ");
             Raw(EmitLongText(FieldText(o.Text()), code_, sp_.textVar, 70));
             Line({"    nRetVal = KVR_COText(", id, ",", n, ", ", sp_.textVar, ", ", Str(o.nLeft), ", ", Str(o.nTop), ", ",
@@ -294,32 +295,32 @@ void DllWriter::CustomObject(const CustomObjectRecord& o) {
                   Color(o.nTextColor), ", ", Quote(TextOptions(o)), ")"});
             break;
         }
-        case 2:  // box
+        case kObjectBox:  // box
             Line({"    nRetVal = KVR_COBox(", id, ",", n, ", ", Str(o.nLeft), ", ", Str(o.nTop), ", ", Str(o.nWidth), ", ",
                   Str(o.nHeight), ", ", Enum(kEnumBoxStyle, o.nStyle), ", ", Color(o.nBackColor), ", ",
                   Color(o.nLineColor), ", ", Str(o.nTransparency), ")"});
             break;
-        case 3:  // circle
+        case kObjectCircle:  // circle
             Line({"    nRetVal = KVR_COCircle(", id, ",", n, ", ", Str(o.nLeft), ", ", Str(o.nTop), ", ", Str(o.nWidth),
                   ", ", Enum(kEnumCircleStyle, o.nStyle), ", ", Color(o.nBackColor), ", ", Color(o.nLineColor), ", ",
                   Str(o.nTransparency), ")"});
             break;
-        case 4:  // line
+        case kObjectLine:  // line
             PointArrays(o);
             Line({"    nRetVal = KVR_COLine(", id, ",", n, ", aXPos", sfx, ", aYPos", sfx, ", ", Fmt(o.UsablePoints()), ", ",
                   Enum(sp_.lineObjectStyleKind, o.nStyle), ", ", Color(o.nLineColor), ", ", Fmt(o.nLineType), ", ",
                   Fmt(o.nPenSize), ", ", Enum(kEnumLineAnchor, o.nStartCap), ", ", Enum(kEnumLineAnchor, o.nEndCap),
                   ")"});
             break;
-        case 5:  // image: the path as stored
+        case kObjectImage:  // image: the path as stored
             Line({"    nRetVal = KVR_COImage(", id, ",", n, ", ", Quote(o.Text()), ", ", Str(o.nLeft), ", ", Str(o.nTop), ", ",
                   Str(o.nWidth), ", ", Str(o.nHeight), ")"});
             break;
-        case 6:  // symbol
+        case kObjectSymbol:  // symbol
             Line({"    nRetVal = KVR_COSymbol(", id, ",", n, ", ", Str(o.nLeft), ", ", Str(o.nTop), ", ",
                   Enum(kEnumSymbol, o.nStyle), ", ", Color(o.nBackColor), ")"});
             break;
-        case 7:  // polygon
+        case kObjectPolygon:  // polygon
             PointArrays(o);
             Line({"    nRetVal = KVR_COPolygon(", id, ",", n, ", aXPos", sfx, ", aYPos", sfx, ", ", Fmt(o.UsablePoints()), ", ",
                   Color(o.nBackColor), ", ", Color(o.nLineColor), ", ", TF(o.nLineType), ", ", Str(o.nTransparency), ")"});

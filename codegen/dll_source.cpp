@@ -25,7 +25,7 @@ bool HasXYSeries(const ChartDocument& doc) {
         const RegionRecord& reg = doc.Region(r);
         if (!reg.nUsed) continue;
         for (int w = 1; w <= VisitedSeries(reg); ++w)
-            if (reg.Series(w).nUsed && reg.Series(w).nType == 70) return true;
+            if (reg.Series(w).nUsed && reg.Series(w).nType == KVR_XY) return true;
     }
     return false;
 }
@@ -144,9 +144,9 @@ void DllWriter::Region(int r) {
     }
     Check();
     Caption(reg, e);
-    if (reg.nAxisKind > 0) Grid(reg, e);
-    if (reg.nAxisKind == 1) DataAxes(reg, e);
-    if (reg.nAxisKind == 2) XYAxes(reg, e);
+    if (reg.nAxisKind != kAxisNonGrid) Grid(reg, e);
+    if (reg.nAxisKind == kAxisGridBased) DataAxes(reg, e);
+    if (reg.nAxisKind == kAxisXY) XYAxes(reg, e);
     Legend(reg, e);
     Series(reg, r);
 }

@@ -166,7 +166,7 @@ void ReadRegionItem(ChartDocument& doc, RegionRecord& r, int q, std::string_view
             break;
         case 184:
         case 186:
-            if (version <= kVersionOldLegend && r.nAxisKind == 2) {
+            if (version <= kVersionOldLegend && r.nAxisKind == kAxisXY) {
                 (q == 184 ? r.xAxis1.sText : r.yAxis1.sText).Set(f.t.Raw());
                 f.t.Clear();
             }
@@ -182,6 +182,7 @@ void ReadSeriesItem(ChartDocument& doc, SeriesRecord& s, int q, std::string_view
         Store(*row, s, value);
         switch (q) {
             case 4:
+                // Files of older versions numbered two XY styles differently.
                 if (s.nStyle == 72) s.nStyle = 70;
                 else if (s.nStyle == 74) s.nStyle = 73;
                 break;

@@ -89,10 +89,10 @@ private:
 bool Applies(When when, const RegionRecord& r) {
     switch (when) {
         case When::Always: return true;
-        case When::Kind1: return r.nAxisKind == 1;
-        case When::Kind1Axis2: return r.nAxisKind == 1 && r.nDataAxis2On != 0;
-        case When::Kind2: return r.nAxisKind == 2;
-        case When::Legend: return r.legend.nLegendAlign != -1;
+        case When::Kind1: return r.nAxisKind == kAxisGridBased;
+        case When::Kind1Axis2: return r.nAxisKind == kAxisGridBased && r.nDataAxis2On != 0;
+        case When::Kind2: return r.nAxisKind == kAxisXY;
+        case When::Legend: return r.legend.nLegendAlign != kNoLegend;
         case When::Never: return false;
     }
     return false;
@@ -158,7 +158,7 @@ std::string BuildDataString(ChartDocument& doc) {
 
     for (int n = 1; n <= kObjectCount; ++n) {
         CustomObjectRecord& o = doc.Object(n);
-        if (o.nType != 0 && o.nNumber > 0) EmitObject(w, o);
+        if (o.nType != kObjectNothing && o.nNumber > 0) EmitObject(w, o);
     }
 
     w.Finish();

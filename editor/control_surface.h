@@ -49,6 +49,8 @@ public:
     // Moves a control to a place in dialog units of its page (content coordinates).
     virtual void Place(int id, int x, int y) = 0;
     virtual void Focus(int id) = 0;
+    // A height in dialog units of this surface's window, in pixels.
+    virtual int UnitsToPixelsY(int units) const = 0;
 };
 
 // Every control as a plain record.
@@ -98,6 +100,8 @@ public:
         At(id).y = y;
     }
     void Focus(int id) override { focus = id; }
+    // The designer's dialog font at 96 dpi: 8 units are 13 pixels.
+    int UnitsToPixelsY(int units) const override { return units * 13 / 8; }
 };
 
 }  // namespace kvr

@@ -8,10 +8,6 @@
 
 namespace kvr {
 
-// Window message from the colour picker to the window that opened it: first parameter
-// the colour list's id, second the colour.
-constexpr unsigned kColorChosen = 11000;
-
 // What a control reports to its page.
 enum class Notify { SelChange, Clicked, FocusIn, FocusOut };
 
