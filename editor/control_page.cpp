@@ -156,7 +156,7 @@ void ControlPage::EnableRegions() {
     }
 }
 
-bool ControlPage::RunRule(const PageRow& row) {
+bool ControlPage::RunRule(const PageRow& row, Notify) {
     const int id = row.id;
     switch (id) {
     case kStyle: StyleChanged(); return true;

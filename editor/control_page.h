@@ -69,7 +69,7 @@ public:
     std::function<void(int region)> resetRegionSeries;
 
 protected:
-    bool RunRule(const PageRow& row) override;
+    bool RunRule(const PageRow& row, Notify how) override;
     void ApplyAll() override { Apply(); }
     intptr_t PickTarget() const override { return 0; }
 

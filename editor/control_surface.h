@@ -49,6 +49,16 @@ public:
     // Moves a control to a place in dialog units of its page (content coordinates).
     virtual void Place(int id, int x, int y) = 0;
     virtual void Focus(int id) = 0;
+
+    // Data input grids: the cells' values in row order; a new row count empties them.
+    virtual std::vector<double> GridValues(int id) const = 0;
+    virtual void SetGridValues(int id, std::span<const double> values) = 0;
+    virtual void SetGridRows(int id, int count) = 0;
+    // Selection lists: one colour per row; a new row count sets every row to "Default".
+    virtual std::vector<int32_t> SelectionColors(int id) const = 0;
+    virtual void SetSelectionColors(int id, std::span<const int32_t> colors) = 0;
+    virtual void SetSelectionRows(int id, int count) = 0;
+
     // A height in dialog units of this surface's window, in pixels.
     virtual int UnitsToPixelsY(int units) const = 0;
 };
@@ -67,6 +77,8 @@ public:
         bool enabled = true;
         bool visible = true;
         int x = 0, y = 0;
+        std::vector<double> cells;     // grids
+        std::vector<int32_t> colors;   // selection lists
     };
     std::map<int, Control> controls;
     int focus = 0;
@@ -100,6 +112,14 @@ public:
         At(id).y = y;
     }
     void Focus(int id) override { focus = id; }
+    std::vector<double> GridValues(int id) const override { return At(id).cells; }
+    void SetGridValues(int id, std::span<const double> values) override;
+    void SetGridRows(int id, int count) override { At(id).cells.assign(static_cast<std::size_t>(count > 0 ? count : 0), 0.0); }
+    std::vector<int32_t> SelectionColors(int id) const override { return At(id).colors; }
+    void SetSelectionColors(int id, std::span<const int32_t> colors) override;
+    void SetSelectionRows(int id, int count) override {
+        At(id).colors.assign(static_cast<std::size_t>(count > 0 ? count : 0), 0);
+    }
     // The designer's dialog font at 96 dpi: 8 units are 13 pixels.
     int UnitsToPixelsY(int units) const override { return units * 13 / 8; }
 };

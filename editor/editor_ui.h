@@ -8,8 +8,9 @@
 
 namespace kvr {
 
-// What a control reports to its page.
-enum class Notify { SelChange, Clicked, FocusIn, FocusOut };
+// What a control reports to its page. Grids report the end of an entry (Tab or
+// Shift+Tab), selection lists a changed colour.
+enum class Notify { SelChange, Clicked, FocusIn, FocusOut, GridTab, GridShiftTab, Changed };
 
 class EditorUi {
 public:
@@ -27,6 +28,8 @@ public:
     virtual void OpenSeriesDialog(int region, int series) = 0;
     // The custom object editor for an object slot; returns when closed.
     virtual void OpenObjectEditor(int slot, int type) = 0;
+    // Closes the dialog that is asking (its "&Close" button).
+    virtual void CloseDialog() = 0;
 };
 
 }  // namespace kvr

@@ -23,6 +23,22 @@ void MemorySurface::Create(const PageRow& row, int x, int y) {
         FillList(row.id, row.def->items);
 }
 
+void MemorySurface::SetGridValues(int id, std::span<const double> values) {
+    std::vector<double>& cells = At(id).cells;
+    for (std::size_t i = 0; i < cells.size() && i < values.size(); ++i) cells[i] = values[i];
+}
+
+void MemorySurface::SetSelectionColors(int id, std::span<const int32_t> colors) {
+    std::vector<int32_t>& rows = At(id).colors;
+    const auto named = ColorItems();
+    for (std::size_t i = 0; i < rows.size() && i < colors.size(); ++i) {
+        // A colour that is not a named one selects the list's first item.
+        bool known = false;
+        for (const ListItem& item : named) known = known || item.value == colors[i];
+        rows[i] = known ? colors[i] : named.front().value;
+    }
+}
+
 void MemorySurface::FillList(int id, std::span<const ListItem> items) {
     Control& c = At(id);
     c.itemTexts.clear();

@@ -9,17 +9,17 @@ void PageLogic::OnCommand(int id, Notify code) {
     case RowKind::Numeric:
     case RowKind::Real:
         if (code == Notify::FocusIn) rememberedNumber_ = surface_.Number(id);
-        if (code == Notify::FocusOut && surface_.Number(id) != rememberedNumber_) Accept(*row);
+        if (code == Notify::FocusOut && surface_.Number(id) != rememberedNumber_) Accept(*row, code);
         break;
     case RowKind::Text:
     case RowKind::MultiText:
         if (code == Notify::FocusIn) rememberedText_ = surface_.Text(id);
-        if (code == Notify::FocusOut && surface_.Text(id) != rememberedText_) Accept(*row);
+        if (code == Notify::FocusOut && surface_.Text(id) != rememberedText_) Accept(*row, code);
         break;
     case RowKind::List:
     case RowKind::ColorList:
     case RowKind::TextList:
-        if (code == Notify::SelChange) Accept(*row);
+        if (code == Notify::SelChange) Accept(*row, code);
         break;
     case RowKind::PickerButton:
         if (code == Notify::Clicked) {
@@ -31,7 +31,13 @@ void PageLogic::OnCommand(int id, Notify code) {
     case RowKind::Radio:
     case RowKind::Button:
     case RowKind::FileButton:
-        if (code == Notify::Clicked) Accept(*row);
+        if (code == Notify::Clicked) Accept(*row, code);
+        break;
+    case RowKind::Grid:
+        if (code == Notify::GridTab || code == Notify::GridShiftTab) Accept(*row, code);
+        break;
+    case RowKind::SelectionList:
+        if (code == Notify::Changed) Accept(*row, code);
         break;
     default: break;
     }
@@ -42,8 +48,8 @@ void PageLogic::OnColorChosen(int listId, int32_t color) {
     ApplyPickedColor(preview, *this, PickTarget(), listId, color);
 }
 
-void PageLogic::Accept(const PageRow& row) {
-    if (!RunRule(row)) RunEffect(row);
+void PageLogic::Accept(const PageRow& row, Notify how) {
+    if (!RunRule(row, how)) RunEffect(row);
 }
 
 void PageLogic::RunEffect(const PageRow& row) {

@@ -32,8 +32,10 @@ public:
     void ApplyTarget(intptr_t) override { ApplyAll(); }
 
 protected:
-    // The row's own rule for an accepted change; false lets the row's effect run.
-    virtual bool RunRule(const PageRow& row) = 0;
+    // The row's own rule for an accepted change (how it came: a selection, a click, a
+    // focus loss with a new value, the end of a grid entry); false lets the row's
+    // effect run.
+    virtual bool RunRule(const PageRow& row, Notify how) = 0;
     // Stores every control of the page or dialog into the document.
     virtual void ApplyAll() = 0;
     // The target ApplyPickedColor reports to ApplyTarget.
@@ -51,7 +53,7 @@ protected:
     const PageTable& table_;
 
 private:
-    void Accept(const PageRow& row);
+    void Accept(const PageRow& row, Notify how);
 
     double rememberedNumber_ = 0;
     std::string rememberedText_;

@@ -31,6 +31,8 @@ enum class RowKind : uint8_t {
     Check,        // check box
     Radio,        // radio button; the value it stands for is in `value`
     Button,       // push button
+    Grid,         // data input grid, one numeric cell per value; `value` is the cells' mode
+    SelectionList,  // one colour list per data point
 };
 
 // What a change of the control does once the control's own rule has run.

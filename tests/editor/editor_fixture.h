@@ -33,6 +33,7 @@ public:
     void OpenSeriesDialog(int region, int series) override {
         asked.push_back("series " + std::to_string(region) + " " + std::to_string(series));
     }
+    void CloseDialog() override { asked.push_back("close"); }
     void OpenObjectEditor(int slot, int type) override {
         asked.push_back("object " + std::to_string(slot) + " " + std::to_string(type));
         if (whileEditingObject) whileEditingObject(slot, type);
