@@ -390,22 +390,28 @@ int32_t TranslateChart(const ChartDocument& doc, KelvraSink& kv, const ChartPlac
     return result;
 }
 
-std::vector<double> SplitDoubles(KelvraSink& sink, const std::string& text) {
-    KVR_DOUBLEARRAY array{};
-    const int32_t n = sink.SPLIT2DOUBLE(text.c_str(), &array);
-    std::vector<double> values;
+namespace {
+
+// A split call of the library, its values copied out and its array released.
+template <typename T, typename Array>
+std::vector<T> SplitWith(KelvraSink& sink, const std::string& text, int32_t (KelvraSink::*split)(const char*, Array*),
+                         void (KelvraSink::*release)(Array*)) {
+    Array array{};
+    const int32_t n = (sink.*split)(text.c_str(), &array);
+    std::vector<T> values;
     if (n > 0 && array.pData) values.assign(array.pData, array.pData + n);
-    sink.FreeDoubleArray(&array);
+    (sink.*release)(&array);
     return values;
 }
 
+}  // namespace
+
+std::vector<double> SplitDoubles(KelvraSink& sink, const std::string& text) {
+    return SplitWith<double>(sink, text, &KelvraSink::SPLIT2DOUBLE, &KelvraSink::FreeDoubleArray);
+}
+
 std::vector<int32_t> SplitLongs(KelvraSink& sink, const std::string& text) {
-    KVR_LONGARRAY array{};
-    const int32_t n = sink.SPLIT2LONG(text.c_str(), &array);
-    std::vector<int32_t> values;
-    if (n > 0 && array.pData) values.assign(array.pData, array.pData + n);
-    sink.FreeLongArray(&array);
-    return values;
+    return SplitWith<int32_t>(sink, text, &KelvraSink::SPLIT2LONG, &KelvraSink::FreeLongArray);
 }
 
 }  // namespace kvr
