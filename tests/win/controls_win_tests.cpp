@@ -553,19 +553,24 @@ TEST_F(ControlsTest, PickerCloseBoxSendsTheStartingColour) {
     EXPECT_EQ(ListSelectedValue(g_dlg, kDemoColorList), red);
 }
 
-TEST_F(ControlsTest, PickerEscapeAlsoRestoresTheStartingColour) {
+TEST_F(ControlsTest, PickerEmptyPartSendsDefaultAndEscapeRestores) {
     PickerDriver driver([&](HWND picker) {
         if (!EnterSwatch(picker, 7, g_colorChosen, 1)) return;
+        // The last row holds 4 swatches; beside them the picker reports the default colour.
+        const SwatchRect last = SwatchAt(kPaletteSize);
+        MouseTo(ScreenPoint(picker, last.left + 3 * kSwatchPitch, last.top + 5));
+        if (!WaitFor([] { return g_colorChosen.load() >= 2; }, 3000)) return;
         SendKey(VK_ESCAPE, false);
         SendKey(VK_ESCAPE, true);
     });
-    const int32_t kept = OpenColorPicker(g_dlg, 0, kDemoColorListTop + 12, kDemoColorList, 0);
+    const int32_t red = static_cast<int32_t>(0xFFFF0000u);
+    const int32_t kept = OpenColorPicker(g_dlg, 0, kDemoColorListTop + 12, kDemoColorList, red);
     ASSERT_TRUE(Pump([&] { return driver.Done(); }));
     EXPECT_FALSE(driver.Failed());
-    const auto chosen = EventsOf(ColorChosen);
-    ASSERT_EQ(chosen.size(), 2u);
-    EXPECT_EQ(static_cast<int32_t>(chosen[1].lParam), 0);
-    EXPECT_EQ(kept, 0);
+    std::vector<int32_t> colors;
+    for (const DemoEvent& e : EventsOf(ColorChosen)) colors.push_back(static_cast<int32_t>(e.lParam));
+    EXPECT_EQ(colors, (std::vector<int32_t>{PaletteColor(7), 0, red}));
+    EXPECT_EQ(kept, red);
 }
 
 // --- selection list -------------------------------------------------------------
