@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Draws the designer's two toolbar bitmaps and its program icon.
+"""Draws the designer's toolbar and button bitmaps and its program icon.
 
 Run once after changing a picture; the .bmp and .ico files it writes are checked in.
-Toolbar bitmaps use light grey (192, 192, 192) as background: the toolbar maps it to
-the button face colour.
+Bitmaps use light grey (192, 192, 192) as background: the toolbar, and the buttons that
+load them with LR_LOADMAP3DCOLORS, map it to the button face colour.
 """
 import struct
 from pathlib import Path
@@ -23,6 +23,8 @@ PALETTE = {
     'y': (240, 180, 0),
     'G': (30, 150, 60),
     'l': (200, 220, 255),
+    'Y': (250, 220, 110),  # folder
+    'o': (190, 140, 30),   # folder edge
 }
 
 SAVE_CHART = [  # a bar chart picture on a stand
@@ -60,6 +62,44 @@ HELP = [  # a blue disc with a white question mark
     "..BbbbbwwbbbbB..",
     "...BBbbbbbbBB...",
     ".....BBBBBB.....",
+    "................",
+]
+
+FIND1 = [  # the colour picker's "..." button: a magnifying glass over three colour dots
+    "................",
+    "....kkkkk.......",
+    "...klllllk......",
+    "..kwwlllllk.....",
+    "..kwllllllk.....",
+    "..klllllllk.....",
+    "...klllllk......",
+    "....kkkkkgg.....",
+    "..........gg....",
+    "...........gg...",
+    "............gg..",
+    "................",
+    "................",
+    "................",
+    ".rr..yy..GG..bb.",
+    ".rr..yy..GG..bb.",
+]
+
+FOPEN = [  # the data-file button: an opening folder
+    "................",
+    "................",
+    "..oooo..........",
+    ".oYYYYo.........",
+    ".oYYYYooooooo...",
+    ".oYYYYYYYYYYo...",
+    ".oYYoooooooooooo",
+    ".oYoYYYYYYYYYYo.",
+    ".ooYYYYYYYYYYYo.",
+    ".oYYYYYYYYYYYo..",
+    ".oYYYYYYYYYYYo..",
+    ".ooooooooooooo..",
+    "................",
+    "................",
+    "................",
     "................",
 ]
 
@@ -164,4 +204,6 @@ def ico(images):
 if __name__ == "__main__":
     (HERE / "save_chart.bmp").write_bytes(bmp(SAVE_CHART))
     (HERE / "help.bmp").write_bytes(bmp(HELP))
+    (HERE / "find1.bmp").write_bytes(bmp(FIND1))
+    (HERE / "fopen.bmp").write_bytes(bmp(FOPEN))
     (HERE / "program.ico").write_bytes(ico([ICON, shrink(ICON)]))

@@ -1,0 +1,36 @@
+// Small Win32 pieces the controls share.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "control_rules.h"
+
+// In a namespace of their own: the shell has helpers of the same kind and names.
+namespace kvr::ctl {
+
+// Dialog units to pixels with the base units of the window's dialog: the window itself
+// or its nearest dialog ancestor, else the system's dialog base units.
+RECT DialogUnitsToPixels(HWND window, RECT units);
+
+std::string WindowTextOf(HWND window);
+
+// A dialog template without controls, in the designer's dialog font (MS Shell Dlg, 8 pt).
+std::vector<BYTE> EmptyDialogTemplate(std::string_view caption, DWORD style, short cx, short cy);
+
+ScrollAction ScrollActionOf(WORD code);
+
+// Sets the vertical scroll bar; a disabled control gets the range 0 and loses its bar.
+void SetVerticalScroll(HWND window, const ScrollLayout& layout, int position, bool enabled);
+
+// The 32-bit slots of a control's window data.
+inline int GetSlot(HWND window, int slot) { return static_cast<int>(GetWindowLongA(window, slot * 4)); }
+inline void SetSlot(HWND window, int slot, int value) { SetWindowLongA(window, slot * 4, value); }
+inline int PackWords(int low, int high) {
+    return static_cast<int>((static_cast<unsigned>(high) << 16) | (static_cast<unsigned>(low) & 0xFFFFu));
+}
+
+}  // namespace kvr::ctl
