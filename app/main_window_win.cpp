@@ -92,7 +92,7 @@ public:
         ScrollWindow(page, 0, d_.pages.nPageScroll[static_cast<std::size_t>(tab)], nullptr, nullptr);
         d_.pages.nPageScroll.fill(0);
         for (int c = 1; c <= 2; ++c) SetScrollPos(d_.win.hPage[c], SB_VERT, 0, TRUE);
-        RefreshPage(d_.editor, 0);
+        d_.pageWindows.RefreshPage(0);
         TabCtrl_SetCurSel(d_.win.hTab, 0);
         d_.pages.activeTab = 0;
         ShowWindow(d_.win.hPage[1], SW_SHOW);
@@ -191,7 +191,7 @@ void LeaveTab(Designer& d, int tab) {
     ShowWindow(PageOfTab(d, tab), SW_HIDE);
     if (tab > 0)
         ScrollWindow(d.win.hPage[2], 0, d.pages.nPageScroll[static_cast<std::size_t>(tab)], nullptr, nullptr);
-    ApplyPage(d.editor, tab);
+    d.pageWindows.ApplyPage(tab);
 }
 
 void EnterTab(Designer& d, int tab) {
@@ -205,8 +205,8 @@ void EnterTab(Designer& d, int tab) {
     d.pages.activeTab = tab;
     if (tab > 0) {
         d.doc.nCurRegion = tab;
-        RefreshPage(d.editor, tab);
-        ArrangeRegionPage(d.editor, tab);
+        d.pageWindows.RefreshPage(tab);
+        d.pageWindows.ArrangeRegionPage(tab);
         const int scroll = d.pages.nPageScroll[static_cast<std::size_t>(tab)];
         ScrollWindow(d.win.hPage[2], 0, -scroll, nullptr, nullptr);
         SetScrollPos(d.win.hPage[2], SB_VERT, scroll, TRUE);
@@ -346,7 +346,7 @@ void CreatePageContainers(Designer& d, WindowSize size, int itemHeightUnits) {
                                 static_cast<short>(size.height - 32 - itemHeightUnits - 6)};
         const std::vector<BYTE> dlg = BuildDialogTemplate(frame, {});
         HWND page = CreateDialogIndirectParamA(GetModuleHandleA(nullptr), reinterpret_cast<LPCDLGTEMPLATEA>(dlg.data()),
-                                               d.win.hMainDlg, PageCallback, reinterpret_cast<LPARAM>(&d.editor));
+                                               d.win.hMainDlg, PageCallback, reinterpret_cast<LPARAM>(&d.pageWindows));
         d.win.hPage[i] = page;
         d.pages.hPage[static_cast<std::size_t>(i)] = page;
         // Above the tab control, which would otherwise paint over them.
@@ -466,8 +466,7 @@ int RunDesigner(HINSTANCE instance, const std::string& cmdArgs) {
     CreateToolbar(d);
     CreateMainMenu(d);
     CreateAccelerators(d);
-    CreateControlPage(d.editor, d.win.hPage[1]);
-    CreateRegionPage(d.editor, d.win.hPage[2]);
+    d.pageWindows.Create(d.win.hPage[1], d.win.hPage[2]);
     ShowWindow(d.win.hPage[1], SW_SHOW);
     for (int c = 1; c <= 2; ++c) SetPageScrollBar(d, c);
 

@@ -9,6 +9,7 @@
 #include "chart_document.h"
 #include "library_sink.h"
 #include "page_state.h"
+#include "pages_win.h"
 #include "preview_win.h"
 #include "shell_commands.h"
 #include "shell_state.h"
@@ -37,6 +38,7 @@ struct Designer {
     LibrarySink sink;
     BesideTheTabs layout;
     EditorContext editor{doc, pages, sink, layout};
+    PageWindows pageWindows{editor};
 };
 
 // The start-up sequence up to the end of the main loop. cmdArgs is the command line

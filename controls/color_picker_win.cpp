@@ -142,12 +142,11 @@ int32_t OpenColorPicker(HWND owner, int left, int top, int listId, int32_t curre
     Gdiplus::GdiplusStartupInput input;
     p.gdiplus = Gdiplus::GdiplusStartup(&token, &input, nullptr) == Gdiplus::Ok;
 
-    const std::vector<BYTE> tmpl = EmptyDialogTemplate(kColorPickerTitle, WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                                                       kPickerWidthUnits, kPickerHeightUnits);
+    const DialogFrame frame{kColorPickerTitle, WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 0, kPickerWidthUnits,
+                            kPickerHeightUnits};
     // A dialog is owned by a top-level window; the reports still go to the owner itself.
     HWND root = owner ? GetAncestor(owner, GA_ROOT) : nullptr;
-    DialogBoxIndirectParamA(GetModuleHandleA(nullptr), reinterpret_cast<LPCDLGTEMPLATEA>(tmpl.data()), root,
-                            PickerProc, reinterpret_cast<LPARAM>(&p));
+    ShowModalDialog(root, frame, {}, PickerProc, reinterpret_cast<LPARAM>(&p));
 
     // Only a start that succeeded is shut down again.
     if (p.gdiplus) Gdiplus::GdiplusShutdown(token);

@@ -8,18 +8,11 @@
 #include <vector>
 
 #include "control_rules.h"
+#include "dialog_template_win.h"
 
-// In a namespace of their own: the shell has helpers of the same kind and names.
 namespace kvr::ctl {
 
-// Dialog units to pixels with the base units of the window's dialog: the window itself
-// or its nearest dialog ancestor, else the system's dialog base units.
-RECT DialogUnitsToPixels(HWND window, RECT units);
-
 std::string WindowTextOf(HWND window);
-
-// A dialog template without controls, in the designer's dialog font (MS Shell Dlg, 8 pt).
-std::vector<BYTE> EmptyDialogTemplate(std::string_view caption, DWORD style, short cx, short cy);
 
 ScrollAction ScrollActionOf(WORD code);
 

@@ -62,12 +62,12 @@ const RowDef kRegionRows[] = {
     {4, RowKind::Label, "Top", 50, 24, 38, 8},
     {5, RowKind::Label, "Width", 92, 24, 38, 8},
     {6, RowKind::Label, "Height", 134, 24, 38, 8},
-    {7, RowKind::Label, "Basic        chart type", 8, 46, 34, 16},
+    {7, RowKind::Label, "Basic        chart type", 8, 46, 40, 16},
     {kRegionLeft, RowKind::Numeric, "", 8, 32, 38, 12, HEADER_FIELD(nLeft), Effect::Recreate},
     {9, RowKind::Numeric, "", 50, 32, 38, 12, HEADER_FIELD(nTop), Effect::Recreate},
     {10, RowKind::Numeric, "", 92, 32, 38, 12, HEADER_FIELD(nWidth), Effect::Recreate},
     {11, RowKind::Numeric, "", 134, 32, 38, 12, HEADER_FIELD(nHeight), Effect::Recreate},
-    {kRegionChartType, RowKind::List, "", 44, 47, 140, 60, HEADER_FIELD(nAxisKind), Effect::None, kChartTypes},
+    {kRegionChartType, RowKind::List, "", 50, 47, 134, 60, HEADER_FIELD(nAxisKind), Effect::None, kChartTypes},
 };
 
 // Ids relative to 1 + (slot - 1): the frame 14000 + slot and so on.

@@ -75,6 +75,8 @@ struct RowDef {
     // ("Region 2", "Edit object 7 ...").
     bool numbered = false;
     std::string_view suffix = {};
+    // cx and cy are pixels, not dialog units (grids the design sizes in pixels).
+    bool sizeInPixels = false;
 };
 
 // A row placed on a page: its control id and the instance whose record it edits.

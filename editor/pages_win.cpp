@@ -1,17 +1,16 @@
 #include "pages_win.h"
 
+#include <algorithm>
+#include <set>
+
+#include "color_picker.h"
+#include "control_ids.h"
+
 namespace kvr {
 
 namespace {
 
-EditorContext* ContextOf(HWND page) { return reinterpret_cast<EditorContext*>(GetWindowLongPtrA(page, DWLP_USER)); }
-
-// The tab whose scroll state a container keeps: the control page's own, or the region
-// tab on show in the region page.
-int TabOfPage(const EditorContext& ctx, HWND page) {
-    if (page == ctx.pages.hPage[1]) return 0;
-    return ctx.pages.activeTab > 0 ? ctx.pages.activeTab : 1;
-}
+PageWindows* PagesOf(HWND page) { return reinterpret_cast<PageWindows*>(GetWindowLongPtrA(page, DWLP_USER)); }
 
 ScrollRequest RequestOf(WORD code) {
     switch (code) {
@@ -24,12 +23,46 @@ ScrollRequest RequestOf(WORD code) {
     }
 }
 
-void ScrollPage(EditorContext& ctx, HWND page, WORD code) {
+int CALLBACK AddFontFamily(const LOGFONTA* font, const TEXTMETRICA*, DWORD type, LPARAM param) {
+    // Vertical variants ("@...") are not families of their own.
+    if ((type & TRUETYPE_FONTTYPE) && !font->lfItalic && font->lfFaceName[0] != '@')
+        reinterpret_cast<std::set<std::string>*>(param)->insert(font->lfFaceName);
+    return 1;
+}
+
+}  // namespace
+
+void WinEditorUi::OpenColorPicker(int listId, int32_t current) {
+    // At the page's left edge, 12 units below the list's top.
+    kvr::OpenColorPicker(window_, 0, surface_.TopInUnits(listId) + 12, listId, current);
+}
+
+std::vector<std::string> WinEditorUi::FontFamilies() {
+    std::set<std::string> names;
+    HDC dc = GetDC(nullptr);
+    LOGFONTA query{};
+    query.lfCharSet = DEFAULT_CHARSET;
+    EnumFontFamiliesExA(dc, &query, AddFontFamily, reinterpret_cast<LPARAM>(&names), 0);
+    ReleaseDC(nullptr, dc);
+    return {names.begin(), names.end()};
+}
+
+void PageWindows::Create(HWND controlPage, HWND regionPage) {
+    controlSurface_ = std::make_unique<WinSurface>(controlPage);
+    regionSurface_ = std::make_unique<WinSurface>(regionPage);
+    controlUi_ = std::make_unique<WinEditorUi>(controlPage, *controlSurface_);
+    regionUi_ = std::make_unique<WinEditorUi>(regionPage, *regionSurface_);
+    editor_ = std::make_unique<Editor>(ctx_, *controlUi_, *controlSurface_);
+    editor_->CreatePages();
+}
+
+void PageWindows::Scroll(HWND page, WORD code) {
     const ScrollRequest request = RequestOf(code);
     if (request == ScrollRequest::Other) return;
     SCROLLINFO si{sizeof si, SIF_ALL, 0, 0, 0, 0, 0};
     GetScrollInfo(page, SB_VERT, &si);
-    int& stored = ctx.pages.nPageScroll[static_cast<std::size_t>(TabOfPage(ctx, page))];
+    const int tab = ContainerOf(page) == 1 ? 0 : std::max(ctx_.pages.activeTab, 1);
+    int& stored = ctx_.pages.nPageScroll[static_cast<std::size_t>(tab)];
     const int old = stored;
     const int now = NextPageScroll(request, old, si.nMax, si.nTrackPos);
     SetScrollPos(page, SB_VERT, now, TRUE);
@@ -37,24 +70,29 @@ void ScrollPage(EditorContext& ctx, HWND page, WORD code) {
     stored = now;
 }
 
-}  // namespace
-
-void CreateControlPage(EditorContext&, HWND) {}
-void CreateRegionPage(EditorContext&, HWND) {}
-void RefreshPage(EditorContext&, int) {}
-void ApplyPage(EditorContext&, int) {}
-void ArrangeRegionPage(EditorContext&, int) {}
-
-INT_PTR CALLBACK PageCallback(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR PageWindows::Handle(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+    PageLogic* logic = editor_ ? editor_->PageOfContainer(ContainerOf(page)) : nullptr;
     switch (message) {
-    case WM_INITDIALOG:
-        SetWindowLongPtrA(page, DWLP_USER, lParam);
+    case WM_VSCROLL: Scroll(page, LOWORD(wParam)); return TRUE;
+    case ColorChosen:
+        if (logic) logic->OnColorChosen(static_cast<int>(wParam), static_cast<int32_t>(lParam));
         return TRUE;
-    case WM_VSCROLL:
-        if (EditorContext* ctx = ContextOf(page)) ScrollPage(*ctx, page, LOWORD(wParam));
+    case WM_COMMAND: {
+        Notify notify;
+        if (logic && NotifyOf(HIWORD(wParam), notify)) logic->OnCommand(LOWORD(wParam), notify);
         return TRUE;
+    }
     default: return FALSE;
     }
+}
+
+INT_PTR CALLBACK PageCallback(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        SetWindowLongPtrA(page, DWLP_USER, lParam);
+        return TRUE;
+    }
+    PageWindows* pages = PagesOf(page);
+    return pages ? pages->Handle(page, message, wParam, lParam) : FALSE;
 }
 
 }  // namespace kvr

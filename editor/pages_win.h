@@ -1,29 +1,71 @@
-// The property pages as the shell sees them: built once into the two page containers,
-// refilled from the document when a tab is entered, stored back when it is left. Every
-// entry point receives the editor's context; a page container keeps a pointer to it in
-// its DWLP_USER slot, set when the container is created with it as parameter.
+// The property pages in the main window: the editor's two pages realised in their page
+// containers, with the Win32 side of what the rules ask for (colour picker, fonts,
+// dialogs). The shell drives it through the entry points below; a page container keeps
+// a pointer to it in its DWLP_USER slot, set from the creation parameter.
 #pragma once
 
 #include <windows.h>
 
-#include "page_state.h"
+#include <functional>
+#include <memory>
+
+#include "editor.h"
+#include "win_surface_win.h"
 
 namespace kvr {
 
-// Builds the controls of the control page (container 1) and of the region page
-// (container 2).
-void CreateControlPage(EditorContext& ctx, HWND page);
-void CreateRegionPage(EditorContext& ctx, HWND page);
+// EditorUi for one window of the editor: dialogs it opens are owned by it.
+class WinEditorUi final : public EditorUi {
+public:
+    explicit WinEditorUi(HWND window, WinSurface& surface) : window_(window), surface_(surface) {}
+    void* Owner() override { return GetAncestor(window_, GA_ROOT); }
+    void OpenColorPicker(int listId, int32_t current) override;
+    void Beep() override { MessageBeep(0); }
+    std::vector<std::string> FontFamilies() override;
+    void OpenSeriesDialog(int region, int series) override {
+        if (openSeriesDialog) openSeriesDialog(region, series);
+    }
+    void OpenObjectEditor(int slot, int type) override {
+        if (openObjectEditor) openObjectEditor(slot, type);
+    }
+    void CloseDialog() override {}
 
-// Tab t (0 "Control", 1..5 region t): document to controls, and controls to document.
-void RefreshPage(EditorContext& ctx, int tab);
-void ApplyPage(EditorContext& ctx, int tab);
+    // The dialogs the pages open, plugged in by the shell.
+    std::function<void(int region, int series)> openSeriesDialog;
+    std::function<void(int slot, int type)> openObjectEditor;
 
-// Shows, hides and moves the region page's blocks for region n's chart kind and sets the
-// page's content height and scroll range.
-void ArrangeRegionPage(EditorContext& ctx, int region);
+private:
+    HWND window_;
+    WinSurface& surface_;
+};
 
-// The dialog procedure of both page containers; create them with the EditorContext as
+class PageWindows {
+public:
+    explicit PageWindows(EditorContext& ctx) : ctx_(ctx) {}
+
+    // Builds the editor into the two page containers (created with PageCallback and a
+    // pointer to this object) and loads the control page from the document.
+    void Create(HWND controlPage, HWND regionPage);
+
+    Editor& Pages() { return *editor_; }
+    // Tab t (0 "Control", 1..5 region t): document to controls, and controls to document.
+    void RefreshPage(int tab) { editor_->RefreshPage(tab); }
+    void ApplyPage(int tab) { editor_->ApplyPage(tab); }
+    void ArrangeRegionPage(int region) { editor_->ArrangeRegionPage(region); }
+
+    INT_PTR Handle(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    int ContainerOf(HWND page) const { return page == controlSurface_->Window() ? 1 : 2; }
+    void Scroll(HWND page, WORD code);
+
+    EditorContext& ctx_;
+    std::unique_ptr<WinSurface> controlSurface_, regionSurface_;
+    std::unique_ptr<WinEditorUi> controlUi_, regionUi_;
+    std::unique_ptr<Editor> editor_;
+};
+
+// The dialog procedure of both page containers; create them with the PageWindows as
 // the creation parameter.
 INT_PTR CALLBACK PageCallback(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -19,7 +19,7 @@ void Record(UINT message, WPARAM wParam, LPARAM lParam) {
     if (g_hook) g_hook(DemoEvents().back());
 }
 
-RECT Units(HWND dlg, int x, int y, int w, int h) { return kvr::ctl::DialogUnitsToPixels(dlg, RECT{x, y, x + w, y + h}); }
+RECT Units(HWND dlg, int x, int y, int w, int h) { return kvr::DialogUnitsToPixels(dlg, RECT{x, y, x + w, y + h}); }
 
 void Build(HWND dlg) {
     using namespace kvr;
@@ -107,8 +107,8 @@ std::vector<DemoEvent>& DemoEvents() {
 void SetDemoEventHook(void (*hook)(const DemoEvent&)) { g_hook = hook; }
 
 HWND CreateControlsDemo() {
-    const std::vector<BYTE> tmpl = kvr::ctl::EmptyDialogTemplate(
-        "KVRDesigner controls", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE | DS_CENTER, 280, 170);
+    const std::vector<BYTE> tmpl = kvr::BuildDialogTemplate(
+        {"KVRDesigner controls", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE | DS_CENTER, 0, 0, 0, 280, 170}, {});
     return CreateDialogIndirectParamA(GetModuleHandleA(nullptr), reinterpret_cast<LPCDLGTEMPLATEA>(tmpl.data()),
                                       nullptr, DemoProc, 0);
 }

@@ -77,9 +77,17 @@ INT_PTR ShowModalDialog(HWND owner, const DialogFrame& frame, const std::vector<
                                    proc, param);
 }
 
-RECT DialogUnitsToPixels(HWND dialog, RECT units) {
-    MapDialogRect(dialog, &units);
-    return units;
+RECT DialogUnitsToPixels(HWND window, RECT units) {
+    // The window's own dialog, or its nearest dialog ancestor, else the system's units.
+    for (HWND w = window; w; w = GetParent(w)) {
+        RECT r = units;
+        if (MapDialogRect(w, &r)) return r;
+        if (!(GetWindowLongA(w, GWL_STYLE) & WS_CHILD)) break;
+    }
+    const LONG base = GetDialogBaseUnits();
+    const int bx = LOWORD(base), by = HIWORD(base);
+    return RECT{MulDiv(units.left, bx, 4), MulDiv(units.top, by, 8), MulDiv(units.right, bx, 4),
+                MulDiv(units.bottom, by, 8)};
 }
 
 int PixelsToUnitsX(HWND dialog, int pixels) {

@@ -44,8 +44,9 @@ std::vector<BYTE> BuildDialogTemplate(const DialogFrame& frame, const std::vecto
 INT_PTR ShowModalDialog(HWND owner, const DialogFrame& frame, const std::vector<DialogItem>& items, DLGPROC proc,
                         LPARAM param);
 
-// Dialog units of a dialog to pixels, and back.
-RECT DialogUnitsToPixels(HWND dialog, RECT units);
+// Dialog units of a window's dialog (the window itself or its nearest dialog ancestor,
+// else the system's base units) to pixels, and back.
+RECT DialogUnitsToPixels(HWND window, RECT units);
 int PixelsToUnitsX(HWND dialog, int pixels);
 int PixelsToUnitsY(HWND dialog, int pixels);
 
