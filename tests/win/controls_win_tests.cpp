@@ -4,7 +4,7 @@
 //
 // Run twice by ctest: in the prefix's English locale, and with a German user locale
 // (GermanLocale.* only); both with window frames drawn by Wine, so that the picker has a
-// close box to click (see --wine-frames at the end).
+// close box to click (see RunFramed at the end).
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <thread>
@@ -542,7 +543,7 @@ TEST_F(ControlsTest, PickerCloseBoxSendsTheStartingColour) {
     const int32_t kept = OpenColorPicker(g_dlg, 0, kDemoColorListTop + 12, kDemoColorList, red);
     ASSERT_TRUE(Pump([&] { return driver.Done(); }));
     // Under Xvfb there is no window manager: the close box exists only where Wine draws
-    // the frames itself (ctest's wine_frames fixture).
+    // the frames itself (RunFramed).
     EXPECT_FALSE(driver.Failed()) << "the click on the close box did not close the picker";
     EXPECT_TRUE(painted.load());
     const auto chosen = EventsOf(ColorChosen);
@@ -722,10 +723,12 @@ TEST_F(GermanLocale, SystemFormattingAgreesWithTheLocaleRules) {
 }
 
 // Xvfb has no window manager to draw window frames; Wine draws them itself when asked
-// to, and only then is there a close box to click. "--wine-frames=on" asks it (for the
-// Wine processes started afterwards) and keeps the previous setting; "off" puts that back.
+// to, and only then is there a close box to click. Wine reads the setting when a process
+// starts, so the tests run in a child process started after the setting is made, and the
+// previous setting comes back as soon as the child is done: no other test of the prefix
+// runs in between (the test is serial).
 constexpr char kWineX11Key[] = "Software\\Wine\\X11 Driver";
-constexpr char kSavedKey[] = "Software\\KVRDesignerTests";
+constexpr char kFramedFlag[] = "--framed";
 
 std::string ReadValue(const char* key, const char* name, bool& found) {
     char buf[64] = {};
@@ -743,31 +746,44 @@ void WriteValue(const char* key, const char* name, const std::string& value) {
     RegCloseKey(k);
 }
 
-int WineFrames(bool on) {
-    bool found = false;
-    if (on) {
-        const std::string old = ReadValue(kWineX11Key, "Decorated", found);
-        WriteValue(kSavedKey, "Decorated", found ? old : std::string("-"));
-        WriteValue(kWineX11Key, "Decorated", "N");
-        return 0;
+int RunFramed() {
+    bool had = false;
+    const std::string old = ReadValue(kWineX11Key, "Decorated", had);
+    WriteValue(kWineX11Key, "Decorated", "N");
+
+    std::string cmd = std::string(GetCommandLineA()) + " " + kFramedFlag;
+    STARTUPINFOA si{};
+    si.cb = sizeof si;
+    si.dwFlags = STARTF_USESTDHANDLES;
+    si.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    si.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+    si.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    for (HANDLE h : {si.hStdInput, si.hStdOutput, si.hStdError})
+        SetHandleInformation(h, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
+    PROCESS_INFORMATION pi{};
+    DWORD code = 1;
+    if (CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi)) {
+        WaitForSingleObject(pi.hProcess, INFINITE);
+        GetExitCodeProcess(pi.hProcess, &code);
+        CloseHandle(pi.hThread);
+        CloseHandle(pi.hProcess);
+    } else {
+        std::fprintf(stderr, "could not start the tests: error %lu\n", GetLastError());
     }
-    const std::string saved = ReadValue(kSavedKey, "Decorated", found);
-    if (!found || saved == "-")
-        RegDeleteKeyValueA(HKEY_CURRENT_USER, kWineX11Key, "Decorated");
+
+    if (had)
+        WriteValue(kWineX11Key, "Decorated", old);
     else
-        WriteValue(kWineX11Key, "Decorated", saved);
-    RegDeleteKeyA(HKEY_CURRENT_USER, kSavedKey);
-    return 0;
+        RegDeleteKeyValueA(HKEY_CURRENT_USER, kWineX11Key, "Decorated");
+    return static_cast<int>(code);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--wine-frames=on") return WineFrames(true);
-        if (arg == "--wine-frames=off") return WineFrames(false);
-    }
+    bool framed = false;
+    for (int i = 1; i < argc; ++i) framed = framed || std::string(argv[i]) == kFramedFlag;
+    if (!framed) return RunFramed();
     ::testing::InitGoogleTest(&argc, argv);
     InitCommonControls();
     const int result = RUN_ALL_TESTS();
