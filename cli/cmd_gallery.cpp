@@ -1,19 +1,34 @@
 // kvr gallery DIR: the Kelvra library's gallery of every chart type and style.
-#include <cstdio>
+#include <string>
 
+#include "cli.h"
 #include "gallery.h"
-#include "kvr_commands.h"
 
-int CmdGallery(int argc, char** argv) {
-    if (argc != 1 || !argv[0][0] || argv[0][0] == '-') {
-        std::fprintf(stderr, "usage: kvr gallery DIR\n");
-        return 2;
-    }
-    const kelvra::gallery::Outcome out = kelvra::gallery::WriteGallery(argv[0]);
-    if (!out.error.empty()) {
-        std::fprintf(stderr, "kvr gallery: %s\n", out.error.c_str());
-        return 1;
-    }
-    std::printf("%d pictures in %s\n", out.written, argv[0]);
-    return 0;
+namespace kvr::cli {
+
+namespace {
+
+int RunGallery(const Command& self, Args args) {
+    ParsedArgs parsed;
+    if (auto done = ParseArgs(self, args, {}, parsed)) return *done;
+    if (auto done = RequireOne(self, parsed, "a folder")) return *done;
+    const std::string& dir = parsed.positional[0];
+    const kelvra::gallery::Outcome out = kelvra::gallery::WriteGallery(dir);
+    if (!out.error.empty()) return Fail(self, out.error);
+    return WriteStdout(self, std::to_string(out.written) + " pictures in " + dir + "\n") ? kExitOk : kExitFailed;
 }
+
+}  // namespace
+
+const Command kGalleryCommand = {
+    "gallery",
+    "DIR",
+    "Write one PNG per chart type and style of the Kelvra library",
+    "The pictures go into the folder DIR, which is made if it is missing, named after\n"
+    "what they show (bar_style_6_3d.png, legend_pos_12.png, ...), with the tile\n"
+    "_background.png the image styles use. The first file that cannot be written stops\n"
+    "the gallery.\n",
+    RunGallery,
+};
+
+}  // namespace kvr::cli
