@@ -93,7 +93,8 @@ std::optional<int> ReadPicture(const Command& self, const ParsedArgs& parsed, Pi
     if (const std::string* format = parsed.Find("--format")) {
         std::string type = *format;
         std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return std::tolower(c); });
-        if (!IsImageType(type)) return Misuse(self, "unknown image type '" + *format + "'; types: " + ImageTypeChoices(""));
+        if (!IsImageType(type))
+            return Misuse(self, "unknown image type '" + *format + "'; types: " + ImageTypeChoices(""));
         pic.type = type;
     } else if (pic.out == "-") {
         pic.type = ImageTypes()[0];
@@ -109,7 +110,8 @@ std::optional<int> ReadPicture(const Command& self, const ParsedArgs& parsed, Pi
     if (const std::string* scaleArg = parsed.Find("--scale")) {
         double scale = 1;
         if (!ParseScale(*scaleArg, scale))
-            return Misuse(self, "wrong scale '" + *scaleArg + "'; give a number from 0.1 to 10 (e.g. 2 for twice the width and height)");
+            return Misuse(self, "wrong scale '" + *scaleArg +
+                                    "'; give a number from 0.1 to 10 (e.g. 2 for twice the width and height)");
         pic.scalePercent = int32_t(std::lround(scale * 100));
     }
     return std::nullopt;

@@ -8,13 +8,9 @@ namespace kelvra::gallery {
 
 namespace {
 
-struct Named {
-    int value;
-    const char* name;
-};
-
 constexpr Named kDataSides[] = {
-    {KVR_DATAAXISLEFT, "left"}, {KVR_DATAAXISRIGHT, "right"}, {KVR_DATAAXISTOP, "top"}, {KVR_DATAAXISBOTTOM, "bottom"}};
+    {KVR_DATAAXISLEFT, "left"}, {KVR_DATAAXISRIGHT, "right"}, {KVR_DATAAXISTOP, "top"},
+    {KVR_DATAAXISBOTTOM, "bottom"}};
 constexpr Named kLineStyles[] = {{KVR_LINESTYLESOLID, "solid"},
                                  {KVR_LINESTYLEDASH, "dash"},
                                  {KVR_LINESTYLEDOT, "dot"},

@@ -7,14 +7,11 @@ namespace kelvra::gallery {
 
 namespace {
 
-struct Named {
-    int value;
-    const char* name;
+constexpr Named kBarTypes[] = {
+    {KVR_BARSINGLE, "single"},         {KVR_BARGROUP, "grouped"},
+    {KVR_BARSTACKED, "stacked"},       {KVR_BARSTACKED100, "stacked100"},
+    {KVR_FLOATINGBAR, "floating"},     {KVR_FLOATINGBARGROUP, "floating_grouped"},
 };
-
-constexpr Named kBarTypes[] = {{KVR_BARSINGLE, "single"},         {KVR_BARGROUP, "grouped"},
-                               {KVR_BARSTACKED, "stacked"},       {KVR_BARSTACKED100, "stacked100"},
-                               {KVR_FLOATINGBAR, "floating"},     {KVR_FLOATINGBARGROUP, "floating_grouped"}};
 constexpr Named kBarStyles[] = {{KVR_BAR_FLAT, "flat"},
                                 {KVR_BAR_FLAT_GRADIENT1, "gradient1"},
                                 {KVR_BAR_FLAT_GRADIENT2, "gradient2"},

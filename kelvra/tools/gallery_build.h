@@ -55,6 +55,12 @@ struct Entry {
 };
 using Entries = std::vector<Entry>;
 
+// A value of the library's and the word for it in file names and captions.
+struct Named {
+    int value;
+    const char* name;
+};
+
 // The families of pictures, each adding its entries in order.
 void AddChartEntries(Entries& e);     // control styles, regions, grid
 void AddAxisEntries(Entries& e);      // data and label axes

@@ -7,14 +7,10 @@ namespace kelvra::gallery {
 
 namespace {
 
-struct Named {
-    int value;
-    const char* name;
-};
-
 constexpr Named kCtrlStyles[] = {
-    {KVR_CTRLSTYLEFLAT, "flat"},    {KVR_CTRLSTYLEFLATSHADOW, "flat_shadow"}, {KVR_CTRLSTYLE3D, "3d_wide"},
-    {KVR_CTRLSTYLE3DLIGHT, "3d_small"}, {KVR_CTRLSTYLEIMAGE, "image"},     {KVR_CTRLSTYLEIMAGETILED, "image_tiled"},
+    {KVR_CTRLSTYLEFLAT, "flat"},        {KVR_CTRLSTYLEFLATSHADOW, "flat_shadow"},
+    {KVR_CTRLSTYLE3D, "3d_wide"},       {KVR_CTRLSTYLE3DLIGHT, "3d_small"},
+    {KVR_CTRLSTYLEIMAGE, "image"},      {KVR_CTRLSTYLEIMAGETILED, "image_tiled"},
 };
 
 // Three regions: bars, an area and lines.

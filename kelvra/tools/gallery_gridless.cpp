@@ -8,11 +8,6 @@ namespace kelvra::gallery {
 
 namespace {
 
-struct Named {
-    int value;
-    const char* name;
-};
-
 constexpr Named kStyles[] = {{KVR_PIE_FLAT, "pie_flat"},
                              {KVR_PIE_GRADIENT, "pie_gradient"},
                              {KVR_PIE_3D, "pie_3d"},
@@ -24,7 +19,8 @@ constexpr Named kStyles[] = {{KVR_PIE_FLAT, "pie_flat"},
                              {KVR_PYRAMIDE, "pyramid"},
                              {KVR_PYRAMIDE3, "pyramid_triangular"}};
 constexpr Named kHalves[] = {
-    {KVR_HALF_TOP, "half_top"}, {KVR_HALF_RIGHT, "half_right"}, {KVR_HALF_BOTTOM, "half_bottom"}, {KVR_HALF_LEFT, "half_left"}};
+    {KVR_HALF_TOP, "half_top"}, {KVR_HALF_RIGHT, "half_right"}, {KVR_HALF_BOTTOM, "half_bottom"},
+    {KVR_HALF_LEFT, "half_left"}};
 // Explode modes: 0 none, -1 the smallest slice, -2 the biggest, n slice n.
 constexpr Named kExplode[] = {{0, "none"}, {-1, "smallest"}, {-2, "biggest"}, {3, "slice_3"}};
 constexpr Named kValueLabels[] = {{KVR_VLABEL_NONE, "none"},

@@ -9,11 +9,6 @@ namespace kelvra::gallery {
 
 namespace {
 
-struct Named {
-    int value;
-    const char* name;
-};
-
 constexpr Named kLineTypes[] = {{KVR_LINE, "line"},
                                 {KVR_AREA, "area"},
                                 {KVR_LINE_INDEXED, "indexed_line"},
@@ -42,9 +37,11 @@ constexpr Named kAreaStyles[] = {{KVR_AREA_FLAT, "flat"},
                                  {KVR_AREA_3D_GRADIENT_V, "3d_gradient_v"},
                                  {KVR_AREA_3D_GRADIENT_H, "3d_gradient_h"},
                                  {KVR_AREA_3D_GRADIENT_C, "3d_gradient_c"}};
-constexpr Named kRepresentations[] = {{KVR_LSTYLE_LINE, "line"},           {KVR_LSTYLE_SPLINE, "spline"},
-                                      {KVR_LSTYLE_STAIR, "stair"},         {KVR_LSTYLE_LINE_AREA, "line_area"},
-                                      {KVR_LSTYLE_SPLINE_AREA, "spline_area"}, {KVR_LSTYLE_STAIR_AREA, "stair_area"}};
+constexpr Named kRepresentations[] = {
+    {KVR_LSTYLE_LINE, "line"},           {KVR_LSTYLE_SPLINE, "spline"},
+    {KVR_LSTYLE_STAIR, "stair"},         {KVR_LSTYLE_LINE_AREA, "line_area"},
+    {KVR_LSTYLE_SPLINE_AREA, "spline_area"}, {KVR_LSTYLE_STAIR_AREA, "stair_area"},
+};
 constexpr Named kHighLowStyles[] = {{KVR_OHLC, "highlow_ohlc"}, {KVR_CANDLESTICK, "highlow_candlestick"}};
 
 bool IsArea(int type) {

@@ -9,16 +9,17 @@ namespace kelvra::gallery {
 
 namespace {
 
-struct Named {
-    int value;
-    const char* name;
+constexpr Named kStyles[] = {
+    {KVR_XY_LINE, "solid"},
+    {KVR_XY_LINE_DOT, "dot"},
+    {KVR_XY_LINE_DASH, "dash"},
+    {KVR_XY_LINE_DASHDOT, "dashdot"},
+    {KVR_XY_LINE_DASHDOTDOT, "dashdotdot"},
+    {KVR_XY_CABLE, "cable"},
+    {KVR_XY_SYMBOL, "symbol"},
 };
-
-constexpr Named kStyles[] = {{KVR_XY_LINE, "solid"},      {KVR_XY_LINE_DOT, "dot"},
-                             {KVR_XY_LINE_DASH, "dash"},  {KVR_XY_LINE_DASHDOT, "dashdot"},
-                             {KVR_XY_LINE_DASHDOTDOT, "dashdotdot"}, {KVR_XY_CABLE, "cable"},
-                             {KVR_XY_SYMBOL, "symbol"}};
-constexpr Named kRepresentations[] = {{KVR_LSTYLE_LINE, "line"}, {KVR_LSTYLE_SPLINE, "spline"}, {KVR_LSTYLE_STAIR, "stair"}};
+constexpr Named kRepresentations[] = {
+    {KVR_LSTYLE_LINE, "line"}, {KVR_LSTYLE_SPLINE, "spline"}, {KVR_LSTYLE_STAIR, "stair"}};
 
 // A fixed scale on both axes and a missing point in the middle of the line.
 void FixedScaleWithGap() {
