@@ -6,12 +6,10 @@
 #include <string_view>
 
 #include "chart_document.h"
+#include "program_version.h"
 #include "shell_state.h"
 
 namespace kvr {
-
-constexpr const char* kProgramName = "KVRDesigner";
-constexpr int kProgramVersion = 412;  // shown as 4.12
 
 // The folder of the program's own file: the path up to its last "\", or the current
 // folder when the path has none.

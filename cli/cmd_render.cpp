@@ -1,115 +1,221 @@
-// kvr render FILE.kvr -o OUT: a chart file drawn to an image the way the designer's
+// kvr render FILE -o OUT: a chart file drawn to an image the way the designer's
 // preview draws it: opened as Open does, turned into library calls by the translator,
-// drawn by the Kelvra library at the chart's own size.
+// drawn by the Kelvra library at the chart's own size or the one asked for.
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <memory>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "chart_document.h"
-#include "kvr_commands.h"
-#include "datastring.h"
 #include "chart_translator.h"
+#include "cli.h"
+#include "datastring.h"
 #include "file_io.h"
 #include "library_sink.h"
+#include "platform.h"
+#include "write_failure.h"
+
+namespace kvr::cli {
 
 namespace {
-
-// What the library can write here, by file extension.
-#ifdef _WIN32
-constexpr const char* kImageTypes[] = {".png", ".jpg", ".jpeg", ".bmp", ".gif"};
-constexpr const char* kImageTypesText = ".png, .jpg, .jpeg, .bmp or .gif";
-#else
-constexpr const char* kImageTypes[] = {".png", ".svg", ".pdf"};
-constexpr const char* kImageTypesText = ".png, .svg or .pdf";
-#endif
 
 // The chart is drawn off-screen under the designer's control id.
 constexpr int32_t kRenderCtrlId = 5101;
 
+// --scale in the range the library's percent takes sensibly.
+constexpr double kMinScale = 0.1, kMaxScale = 10;
+
+constexpr Option kOptions[] = {
+    {"--output", "-o"}, {"--format", nullptr}, {"--size", nullptr}, {"--scale", nullptr}};
+
+// The extension of a file name in lower case, without the dot; empty when it has none.
 std::string Extension(const std::string& path) {
     const std::size_t slash = path.find_last_of("/\\");
     const std::size_t dot = path.rfind('.');
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
-    std::string ext = path.substr(dot);
+    std::string ext = path.substr(dot + 1);
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
     return ext;
 }
 
-int Usage() {
-    std::fprintf(stderr, "kvr: usage: kvr render FILE.kvr -o OUT\n");
-    return 2;
+bool IsImageType(const std::string& type) {
+    for (const char* t : ImageTypes())
+        if (type == t) return true;
+    return false;
+}
+
+std::string ImageTypeChoices(const char* prefix) {
+    std::vector<std::string> types;
+    for (const char* t : ImageTypes()) types.push_back(prefix + std::string(t));
+    return JoinChoices(types);
+}
+
+// A whole number from 1 to KVR_MAX_SIZE, the whole text.
+bool ParseSide(const std::string& s, int32_t& out) {
+    if (s.empty() || s.size() > 5 || !std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); }))
+        return false;
+    out = int32_t(std::stol(s));
+    return out >= 1 && out <= KVR_MAX_SIZE;
+}
+
+// "WIDTHxHEIGHT".
+bool ParseSize(const std::string& s, int32_t& width, int32_t& height) {
+    const std::size_t x = s.find_first_of("xX");
+    return x != std::string::npos && ParseSide(s.substr(0, x), width) && ParseSide(s.substr(x + 1), height);
+}
+
+bool ParseScale(const std::string& s, double& scale) {
+    if (s.empty() || std::isspace(static_cast<unsigned char>(s[0]))) return false;
+    char* end = nullptr;
+    scale = std::strtod(s.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(scale) && scale >= kMinScale && scale <= kMaxScale;
+}
+
+// What the picture asks for besides the chart.
+struct Picture {
+    std::string out;       // file name or "-"
+    std::string type;      // image type (extension without the dot)
+    int32_t width = 0;     // 0: the chart's own
+    int32_t height = 0;
+    int32_t scalePercent = 100;
+};
+
+// The picture from the options; a wrong one is said and its exit code returned.
+std::optional<int> ReadPicture(const Command& self, const ParsedArgs& parsed, Picture& pic) {
+    const std::string* out = parsed.Find("--output");
+    if (!out) return MisuseWithUsage(self, "-o OUT is needed (- for standard output)");
+    if (out->empty()) return MisuseWithUsage(self, "-o needs a file name");
+    pic.out = *out;
+    if (const std::string* format = parsed.Find("--format")) {
+        std::string type = *format;
+        std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (!IsImageType(type))
+            return Misuse(self, "unknown image type '" + *format + "'; types: " + ImageTypeChoices(""));
+        pic.type = type;
+    } else if (pic.out == "-") {
+        pic.type = ImageTypes()[0];
+    } else {
+        pic.type = Extension(pic.out);
+        if (!IsImageType(pic.type))
+            return Misuse(self, "cannot tell the image type of '" + pic.out + "'; name it " + ImageTypeChoices(".") +
+                                    ", or give --format");
+    }
+    if (const std::string* size = parsed.Find("--size"); size && !ParseSize(*size, pic.width, pic.height))
+        return Misuse(self, "wrong size '" + *size + "'; give WIDTHxHEIGHT in pixels, each 1 to " +
+                                std::to_string(KVR_MAX_SIZE) + " (e.g. 1200x900)");
+    if (const std::string* scaleArg = parsed.Find("--scale")) {
+        double scale = 1;
+        if (!ParseScale(*scaleArg, scale))
+            return Misuse(self, "wrong scale '" + *scaleArg +
+                                    "'; give a number from 0.1 to 10 (e.g. 2 for twice the width and height)");
+        pic.scalePercent = int32_t(std::lround(scale * 100));
+    }
+    return std::nullopt;
+}
+
+// Draws the chart the translator has built into the file; the library's result.
+int32_t Draw(const Picture& pic, const std::string& file) {
+    return KVR_Draw2File(kRenderCtrlId, file.c_str(), pic.width, pic.height, pic.scalePercent);
+}
+
+int DrawFailure(const Command& self, const Picture& pic, int32_t drawn, const ChartDocument& doc) {
+    const std::string name = pic.out == "-" ? "standard output" : "'" + pic.out + "'";
+    switch (drawn) {
+    case KVR_ERR_EMPTYCHART:
+        return Fail(self, "the chart has no size (width " + std::to_string(doc.control.nWidth) + ", height " +
+                              std::to_string(doc.control.nHeight) + "); give --size");
+    case KVR_ERR_FILE:
+        return Fail(self, "cannot write " + name + ": " + kelvra::tools::WriteFailureReason(pic.out, drawn));
+    default: return Fail(self, "drawing " + name + " failed: " + KVR_ErrorText(drawn));
+    }
+}
+
+// Draws into a temporary file and hands its bytes on: to standard output, or to a
+// file whose name does not tell the type asked for.
+int DrawThroughTempFile(const Command& self, const Picture& pic, const ChartDocument& doc) {
+    const std::string temp = NewTempFile(pic.type);
+    if (temp.empty()) return Fail(self, "cannot make a temporary file: " + SystemReason());
+    const int32_t drawn = Draw(pic, temp);
+    std::string bytes;
+    const bool read = drawn == KVR_OK && ReadWholeFile(temp, bytes);
+    std::remove(temp.c_str());
+    if (drawn == KVR_ERR_FILE)
+        return Fail(self, "cannot write the temporary file '" + temp + "': " +
+                              kelvra::tools::WriteFailureReason(temp, drawn));
+    if (drawn != KVR_OK) return DrawFailure(self, pic, drawn, doc);
+    if (!read) return Fail(self, "cannot read back the temporary file '" + temp + "'");
+    if (pic.out == "-") return WriteStdout(self, bytes) ? kExitOk : kExitFailed;
+    if (!WriteFileReplacing(pic.out, bytes)) return Fail(self, "cannot write '" + pic.out + "': " + SystemReason());
+    return kExitOk;
+}
+
+int RunRender(const Command& self, Args args) {
+    ParsedArgs parsed;
+    if (auto done = ParseArgs(self, args, kOptions, parsed)) return *done;
+    if (auto done = RequireOne(self, parsed, "a chart file")) return *done;
+    Picture pic;
+    if (auto done = ReadPicture(self, parsed, pic)) return *done;
+
+    auto doc = std::make_unique<ChartDocument>();
+    if (auto done = LoadChartFile(self, parsed.positional[0], *doc)) return *done;
+    // The picture's pixels, known before anything is drawn.
+    const int32_t width = pic.width > 0 ? pic.width : doc->control.nWidth;
+    const int32_t height = pic.height > 0 ? pic.height : doc->control.nHeight;
+    const long pixelsWide = std::lround(width * (pic.scalePercent / 100.0));
+    const long pixelsHigh = std::lround(height * (pic.scalePercent / 100.0));
+    if (pixelsWide > KVR_MAX_SIZE || pixelsHigh > KVR_MAX_SIZE)
+        return Misuse(self, "the picture would be " + std::to_string(pixelsWide) + " x " + std::to_string(pixelsHigh) +
+                                " pixels; at most " + std::to_string(KVR_MAX_SIZE) +
+                                " a side: give a smaller --size or --scale");
+    if (width > 0 && height > 0 && (pixelsWide < 1 || pixelsHigh < 1))
+        return Misuse(self, "the picture would be " + std::to_string(pixelsWide) + " x " + std::to_string(pixelsHigh) +
+                                " pixels: give a larger --size or --scale");
+
+    LibrarySink sink;
+    // No window: top-left corner at 0, 0.
+    const int32_t started = TranslateChart(*doc, sink, ChartPlacement{nullptr, kRenderCtrlId, 0, 0}, true);
+    if (started < 0) {
+        KVR_DeleteChart(kRenderCtrlId);
+        return Fail(self, std::string("the chart cannot be made: ") + KVR_ErrorText(started));
+    }
+    // Whatever the library refused is missing from the picture; the designer would not
+    // say so, but here the user should know.
+    for (const LibrarySink::Failure& f : sink.Failures())
+        std::fprintf(stderr, "kvr render: warning: the library refused %s (%d, %s)\n", f.call.c_str(), f.result,
+                     KVR_ErrorText(f.result));
+
+    int rc = kExitOk;
+    if (pic.out != "-" && Extension(pic.out) == pic.type) {
+        const int32_t drawn = Draw(pic, pic.out);
+        if (drawn != KVR_OK) rc = DrawFailure(self, pic, drawn, *doc);
+    } else {
+        rc = DrawThroughTempFile(self, pic, *doc);
+    }
+    KVR_DeleteChart(kRenderCtrlId);
+    return rc;
 }
 
 }  // namespace
 
-int CmdRender(int argc, char** argv) {
-    std::string chartFile, outFile;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strcmp(argv[i], "-o") == 0 && i + 1 < argc && outFile.empty()) {
-            outFile = argv[++i];
-        } else if (chartFile.empty() && argv[i][0] != '\0' && std::strcmp(argv[i], "-o") != 0) {
-            chartFile = argv[i];
-        } else {
-            return Usage();
-        }
-    }
-    if (chartFile.empty() || outFile.empty()) return Usage();
+const Command kRenderCommand = {
+    "render",
+    "FILE -o OUT [--format TYPE] [--size WxH] [--scale F]",
+    "Draw a chart file to an image as the designer's preview draws it",
+    "Options:\n"
+    "  -o, --output OUT  the image file; - writes it to standard output\n"
+    "  --format TYPE     the image type: png, svg or pdf (png, jpg, jpeg, bmp or gif on\n"
+    "                    Windows); without it OUT's extension tells, and - gets png\n"
+    "  --size WxH        lay the chart out anew at W x H pixels (default: the chart's\n"
+    "                    own size)\n"
+    "  --scale F         draw the same layout F times as wide and high, from 0.1 to 10:\n"
+    "                    2 gives a sharp picture for high-resolution screens and print\n"
+    "\n"
+    "A series the library refuses is left out of the picture with a warning.\n",
+    RunRender,
+};
 
-    const std::string ext = Extension(outFile);
-    if (std::none_of(std::begin(kImageTypes), std::end(kImageTypes), [&](const char* t) { return ext == t; })) {
-        std::fprintf(stderr, "kvr: cannot tell the image type of '%s'; name it %s\n", outFile.c_str(),
-                     kImageTypesText);
-        return 2;
-    }
-
-    std::string bytes;
-    if (!kvr::ReadWholeFile(chartFile, bytes)) {
-        std::fprintf(stderr, "kvr: cannot read chart file '%s'\n", chartFile.c_str());
-        return 1;
-    }
-    auto doc = std::make_unique<kvr::ChartDocument>();
-    if (!kvr::LoadChartText(*doc, bytes, chartFile)) {
-        std::fprintf(stderr, "kvr: '%s' holds no chart\n", chartFile.c_str());
-        return 1;
-    }
-
-    kvr::LibrarySink sink;
-    // No window: top-left corner at 0, 0.
-    const int32_t started = kvr::TranslateChart(*doc, sink, kvr::ChartPlacement{nullptr, kRenderCtrlId, 0, 0}, true);
-    if (started < 0) {
-        if (started == KVR_ERR_NOGRAPHICS)
-            std::fprintf(stderr, "kvr: the graphics system cannot be started\n");
-        else
-            std::fprintf(stderr, "kvr: the chart cannot be made (%d)\n", started);
-        KVR_DeleteChart(kRenderCtrlId);
-        return 1;
-    }
-    // Whatever the library refused is missing from the picture; the designer would not
-    // say so, but here the user should know.
-    for (const kvr::LibrarySink::Failure& f : sink.Failures()) {
-        std::fprintf(stderr, "kvr: warning: the library refused %s (%d)\n", f.call.c_str(), f.result);
-    }
-
-    const int32_t drawn = KVR_Draw2File(kRenderCtrlId, outFile.c_str(), 0, 0, 0);
-    KVR_DeleteChart(kRenderCtrlId);
-    if (drawn < 0) {
-        switch (drawn) {
-        case KVR_ERR_FILE:
-            std::fprintf(stderr, "kvr: cannot write '%s'\n", outFile.c_str());
-            break;
-        case KVR_ERR_EMPTYCHART:
-            std::fprintf(stderr, "kvr: the chart has no size (width %d, height %d)\n", doc->control.nWidth,
-                         doc->control.nHeight);
-            break;
-        default:
-            std::fprintf(stderr, "kvr: drawing '%s' failed (%d)\n", outFile.c_str(), drawn);
-            break;
-        }
-        return 1;
-    }
-    return 0;
-}
+}  // namespace kvr::cli

@@ -23,6 +23,11 @@ bool ReadDataString(ChartDocument& doc, const std::string& fileName);
 // The same for a DataString already in memory.
 bool ReadDataStringText(ChartDocument& doc, std::string_view text);
 
+// Whether a text can be a DataString at all: after leading blanks it starts with an
+// item code of five digits and holds a "|". The reader itself takes any text with a
+// "|" (and reads nothing from garbage); this tells a chart file from other files.
+bool LooksLikeDataString(std::string_view text);
+
 // Opens a chart as the designer's Open does: the open state, the text read into it, and
 // the file's name taken (also when the text held no chart; the result is then false).
 bool LoadChartText(ChartDocument& doc, std::string_view text, const std::string& fileName);

@@ -1,3 +1,4 @@
+#include <cctype>
 #include <cstring>
 #include <vector>
 
@@ -297,6 +298,15 @@ bool ReadDataStringText(ChartDocument& doc, std::string_view text) {
 
     if (objectItems > 0) ReadObjects(doc, text);
     return true;
+}
+
+bool LooksLikeDataString(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    if (text.size() < i + 6) return false;
+    for (std::size_t k = i; k < i + 5; ++k)
+        if (!std::isdigit(static_cast<unsigned char>(text[k]))) return false;
+    return text.find('|') != std::string_view::npos;
 }
 
 bool LoadChartText(ChartDocument& doc, std::string_view text, const std::string& fileName) {

@@ -268,3 +268,22 @@ TEST(ReadDataString, LineBreaksBetweenItemsOfAHandEditedFile) {
     EXPECT_EQ(doc->Object(1).nType, 1);
     EXPECT_EQ(doc->Object(1).Text(), "a\r\nb");
 }
+
+TEST(LooksLikeDataString, TellsChartTextsFromOtherFiles) {
+    struct Case {
+        const char* text;
+        bool chart;
+    };
+    const Case cases[] = {
+        {"00003600|00004450", true},
+        {"  \r\n00003 500|00009110", true},  // blanks before it and in a value
+        {"10001 1|", true},                  // any item may come first
+        {"", false},
+        {"00003600", false},                 // a single item
+        {"|", false},
+        {"garbage | with a bar", false},
+        {"0003|600|", false},                // a code of four digits
+        {"\x89PNG\r\n\x1a\n|", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LooksLikeDataString(c.text), c.chart) << '"' << c.text << '"';
+}

@@ -347,6 +347,9 @@ R CallLogSink::Logged(const char* name, const A&... args) {
             return Outcome(name, rejected, RegionArg(args...));
         } else if constexpr (std::is_same_v<R, double>) {
             return KVR_VERSION_NUMBER / 100.0;
+        } else if constexpr (std::is_same_v<R, const char*>) {
+            // A text asked for is logged; its words are the library's business.
+            return "";
         }
     }
 }

@@ -530,16 +530,20 @@ int32_t SPLIT2LONG(const char* sText, KVR_LONGARRAY* pArray) {
     return pArray->nCount;
 }
 
-int32_t Draw2File(int32_t nCtrlId, const char* sFile, int32_t nWidth, int32_t nHeight, int32_t) {
+int32_t Draw2File(int32_t nCtrlId, const char* sFile, int32_t nWidth, int32_t nHeight, int32_t nScale) {
     ChartEntry* c = FindChart(nCtrlId);
     if (!c) return KVR_ERR_NOCHART;
     std::string path = CallerText(sFile, 4096);
-    if (Trim(path).empty() || nWidth < 0 || nHeight < 0) return KVR_ERR_BADARG;
+    if (Trim(path).empty() || nWidth < 0 || nHeight < 0 || nScale < 0) return KVR_ERR_BADARG;
     int w = nWidth > 0 ? std::min(nWidth, KVR_MAX_SIZE) : c->def.width;
     int h = nHeight > 0 ? std::min(nHeight, KVR_MAX_SIZE) : c->def.height;
     if (w <= 0 || h <= 0) return KVR_ERR_EMPTYCHART;
+    // A scaled picture keeps the layout of its size and is drawn magnified.
+    const double scale = nScale > 0 ? nScale / 100.0 : 1.0;
+    if (std::lround(w * scale) > KVR_MAX_SIZE || std::lround(h * scale) > KVR_MAX_SIZE) return KVR_ERR_LIMIT;
+    if (std::lround(w * scale) < 1 || std::lround(h * scale) < 1) return KVR_ERR_EMPTYCHART;
     Scene scene = Render(c->def, w, h);
-    return ExportScene(scene, path);
+    return ExportScene(scene, path, scale);
 }
 
 int32_t Draw2Printer(int32_t nCtrlId, void* hPrinterDC, int32_t nLeft, int32_t nTop, int32_t nWidth, int32_t nHeight,

@@ -12,9 +12,10 @@ namespace kelvra {
 bool GraphicsAvailable();
 // Measures text as the backend will draw it.
 TextMeasurer& BackendMeasurer();
-// Writes the scene as an image chosen by the file's extension. Returns 0
+// Writes the scene as an image chosen by the file's extension, drawn
+// magnified by scale (the picture is scale times the scene's size). Returns 0
 // or a KVR_ERR_* code.
-int ExportScene(const Scene& scene, const std::string& path);
+int ExportScene(const Scene& scene, const std::string& path, double scale = 1);
 // Draws the scene onto a printer device context (Windows); the rectangle
 // 0,0,0,0 fills the printable page keeping the proportions.
 int PrintScene(const Scene& scene, void* hdc, int left, int top, int width, int height);

@@ -630,9 +630,12 @@ KVR_API void KVR_CALL KVR_FreeLongArray(KVR_LONGARRAY* pArray);
 /* Writes the chart as an image chosen by the file extension: .png, .jpg,
    .jpeg, .bmp, .gif on Windows; .png, .svg, .pdf on Linux. nWidth and
    nHeight 0 keep the chart's size, otherwise the chart is laid out anew at
-   that size; nReserved is 0. */
+   that size. nScale draws that layout enlarged or reduced, in percent: 200
+   gives a picture twice as wide and high with the same layout (for
+   high-resolution screens and print); 0 is the same as 100. A picture wider
+   or higher than KVR_MAX_SIZE pixels gives KVR_ERR_LIMIT. */
 KVR_API int32_t KVR_CALL KVR_Draw2File(int32_t nCtrlId, const char* sFile, int32_t nWidth, int32_t nHeight,
-                                       int32_t nReserved);
+                                       int32_t nScale);
 /* Prints to a printer device context (Windows). The rectangle arguments 0
    fill the printable page keeping the chart's proportions. */
 KVR_API int32_t KVR_CALL KVR_Draw2Printer(int32_t nCtrlId, void* hPrinterDC, int32_t nLeft, int32_t nTop,
@@ -649,6 +652,11 @@ KVR_API int32_t KVR_CALL KVR_WRITEKVRFILE(int32_t nCtrlId, const char* sFile);
 KVR_API int32_t KVR_CALL KVR_GETINFO(int32_t nCtrlId, int32_t nX, int32_t nY, tKVR_INFO* pInfo);
 /* The library version, e.g. 1.00. */
 KVR_API double KVR_CALL KVR_GETVERSION(void);
+/* What a result code means, in a few English words without a full stop
+   ("a file could not be read or written"); 0 and positive results give "no
+   error", codes the library does not know "unknown error". The text is
+   static: never free it. */
+KVR_API const char* KVR_CALL KVR_ErrorText(int32_t nCode);
 
 #ifdef __cplusplus
 }

@@ -99,14 +99,15 @@
     X(int32_t, SPLIT2LONG, (const char* sText, KVR_LONGARRAY* pArray), (sText, pArray)) \
     X(void, FreeDoubleArray, (KVR_DOUBLEARRAY* pArray), (pArray)) \
     X(void, FreeLongArray, (KVR_LONGARRAY* pArray), (pArray)) \
-    X(int32_t, Draw2File, (int32_t nCtrlId, const char* sFile, int32_t nWidth, int32_t nHeight, int32_t nReserved), \
-      (nCtrlId, sFile, nWidth, nHeight, nReserved)) \
+    X(int32_t, Draw2File, (int32_t nCtrlId, const char* sFile, int32_t nWidth, int32_t nHeight, int32_t nScale), \
+      (nCtrlId, sFile, nWidth, nHeight, nScale)) \
     X(int32_t, Draw2Printer, \
       (int32_t nCtrlId, void* hPrinterDC, int32_t nLeft, int32_t nTop, int32_t nWidth, int32_t nHeight, \
        int32_t nReserved), \
       (nCtrlId, hPrinterDC, nLeft, nTop, nWidth, nHeight, nReserved)) \
     X(int32_t, WRITEKVRFILE, (int32_t nCtrlId, const char* sFile), (nCtrlId, sFile)) \
     X(int32_t, GETINFO, (int32_t nCtrlId, int32_t nX, int32_t nY, tKVR_INFO* pInfo), (nCtrlId, nX, nY, pInfo)) \
-    X(double, GETVERSION, (void), ())
+    X(double, GETVERSION, (void), ()) \
+    X(const char*, ErrorText, (int32_t nCode), (nCode))
 
 #endif /* KELVRA_CALLS_H */

@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <vector>
@@ -51,9 +52,13 @@ void BuildPath(cairo_t* cr, const Path& p) {
     }
 }
 
-cairo_pattern_t* HatchPattern(const Paint& paint) {
+// The pattern tile is drawn at the device's resolution (scale pixels per unit),
+// so a magnified picture gets fine hatching rather than blurred.
+cairo_pattern_t* HatchPattern(const Paint& paint, double scale) {
     const int n = 8;
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, n, n);
+    const int pixels = std::max(1, int(n * scale + 0.5));
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixels, pixels);
+    if (pixels != n) cairo_surface_set_device_scale(s, double(pixels) / n, double(pixels) / n);
     cairo_t* cr = cairo_create(s);
     SetColor(cr, paint.c1);
     cairo_paint(cr);
@@ -98,7 +103,7 @@ public:
             AddStop(pat, 0, paint.c0);
             AddStop(pat, 1, paint.c1);
             break;
-        case PaintKind::Hatch: pat = HatchPattern(paint); break;
+        case PaintKind::Hatch: pat = HatchPattern(paint, DeviceScale()); break;
         }
         if (pat) cairo_set_source(cr_, pat);
         cairo_fill(cr_);
@@ -200,6 +205,13 @@ public:
     void PopClip() override { cairo_restore(cr_); }
 
 private:
+    // Device pixels per unit of the scene (1 unless the picture is magnified).
+    double DeviceScale() const {
+        double dx = 1, dy = 0;
+        cairo_user_to_device_distance(cr_, &dx, &dy);
+        return std::hypot(dx, dy);
+    }
+
     cairo_surface_t* Load(const std::string& file) {
         auto it = images_.find(file);
         if (it != images_.end()) return it->second;
@@ -267,8 +279,9 @@ int Finish(cairo_surface_t* s) {
     return rc;
 }
 
-void PaintSurface(cairo_surface_t* s, const Scene& scene) {
+void PaintSurface(cairo_surface_t* s, const Scene& scene, double scale) {
     cairo_t* cr = cairo_create(s);
+    if (scale != 1) cairo_scale(cr, scale, scale);
     PaintScene(cr, scene);
     cairo_destroy(cr);
 }
@@ -293,8 +306,8 @@ TextMeasurer& BackendMeasurer() {
     return measurer;
 }
 
-int ExportScene(const Scene& scene, const std::string& path) {
-    int w = int(scene.width + 0.5), h = int(scene.height + 0.5);
+int ExportScene(const Scene& scene, const std::string& path, double scale) {
+    int w = int(scene.width * scale + 0.5), h = int(scene.height * scale + 0.5);
     if (w <= 0 || h <= 0) return KVR_ERR_EMPTYCHART;
     std::string ext = FileExtension(path);
     if (ext == "png") {
@@ -303,7 +316,7 @@ int ExportScene(const Scene& scene, const std::string& path) {
             cairo_surface_destroy(s);
             return KVR_ERR_NOMEMORY;
         }
-        PaintSurface(s, scene);
+        PaintSurface(s, scene, scale);
         cairo_status_t st = cairo_surface_write_to_png(s, path.c_str());
         cairo_surface_destroy(s);
         return st == CAIRO_STATUS_SUCCESS ? KVR_OK : KVR_ERR_FILE;
@@ -315,7 +328,7 @@ int ExportScene(const Scene& scene, const std::string& path) {
             cairo_surface_destroy(s);
             return KVR_ERR_FILE;
         }
-        PaintSurface(s, scene);
+        PaintSurface(s, scene, scale);
         return Finish(s);
     }
     return KVR_ERR_FORMAT;

@@ -341,9 +341,9 @@ TextMeasurer& BackendMeasurer() {
     return measurer;
 }
 
-int ExportScene(const Scene& scene, const std::string& path) {
+int ExportScene(const Scene& scene, const std::string& path, double scale) {
     if (!Started()) return KVR_ERR_NOGRAPHICS;
-    int w = int(scene.width + 0.5), h = int(scene.height + 0.5);
+    int w = int(scene.width * scale + 0.5), h = int(scene.height * scale + 0.5);
     if (w <= 0 || h <= 0) return KVR_ERR_EMPTYCHART;
     std::string ext = FileExtension(path);
     const wchar_t* mime = ext == "png"                   ? L"image/png"
@@ -362,6 +362,7 @@ int ExportScene(const Scene& scene, const std::string& path) {
     {
         G::Graphics g(&bmp);
         g.Clear(ToColor(back));
+        if (scale != 1) g.ScaleTransform(G::REAL(scale), G::REAL(scale));
         GdiplusCanvas canvas(g, Fonts());
         Replay(scene, canvas);
     }

@@ -83,8 +83,8 @@ if(NOT rc EQUAL 1 OR NOT err MATCHES "cannot read")
   message(FATAL_ERROR "missing file: exit ${rc}")
 endif()
 
-execute_process(COMMAND ${KVR} --help OUTPUT_VARIABLE out RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "source FILE --system S --style T" OR NOT out MATCHES "6 x 13 pixels"
-   OR NOT out MATCHES "vb6-activex, vbnet-activex, xailer")
-  message(FATAL_ERROR "kvr --help does not describe the source command")
+execute_process(COMMAND ${KVR} help source OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^Usage: kvr source FILE --system S --style T" OR NOT out MATCHES "6 x 13 pixels"
+   OR NOT out MATCHES "vb6-activex, vbnet-activex,")
+  message(FATAL_ERROR "kvr help source does not describe the source command")
 endif()

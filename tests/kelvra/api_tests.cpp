@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <set>
+#include <string>
 
 #include "kelvra_fixture.h"
 
@@ -265,4 +267,22 @@ TEST(Split, LongListsReadColoursInEveryForm) {
 TEST(Version, IsOneWithTwoDecimals) {
     EXPECT_DOUBLE_EQ(KVR_GETVERSION(), KVR_VERSION_NUMBER / 100.0);
     EXPECT_GE(KVR_GETVERSION(), 1.0);
+}
+
+TEST(ErrorText, EveryCodeHasItsOwnWords) {
+    const int32_t codes[] = {KVR_ERR_NOCHART, KVR_ERR_NOREGION,   KVR_ERR_NOSERIES, KVR_ERR_NOMEMORY,
+                             KVR_ERR_BADARG,  KVR_ERR_LIMIT,      KVR_ERR_FILE,     KVR_ERR_FORMAT,
+                             KVR_ERR_EMPTYCHART, KVR_ERR_NOTSUPPORTED, KVR_ERR_NOGRAPHICS};
+    std::set<std::string> seen;
+    for (int32_t code : codes) {
+        const char* text = KVR_ErrorText(code);
+        ASSERT_NE(text, nullptr) << code;
+        EXPECT_STRNE(text, "unknown error") << code;
+        EXPECT_TRUE(seen.insert(text).second) << code << ": " << text;
+    }
+    EXPECT_STREQ(KVR_ErrorText(KVR_ERR_FILE), "a file could not be read or written");
+    // Success and counts are no error; codes the library never returns are unknown.
+    for (int32_t ok : {KVR_OK, 1, 255}) EXPECT_STREQ(KVR_ErrorText(ok), "no error");
+    for (int32_t odd : {-11, -13, -15, -1000, std::numeric_limits<int32_t>::min()})
+        EXPECT_STREQ(KVR_ErrorText(odd), "unknown error") << odd;
 }

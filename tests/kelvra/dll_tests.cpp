@@ -33,6 +33,7 @@ TEST(KelvraDll, ExportsEveryFunctionUnderItsPlainName) {
         "KVR_COLine", "KVR_COText", "KVR_COImage", "KVR_COPolygon", "KVR_COSymbol", "KVR_SetHelpingGrid",
         "KVR_SPLIT2DOUBLE", "KVR_SPLIT2LONG", "KVR_FreeDoubleArray", "KVR_FreeLongArray", "KVR_Draw2File",
         "KVR_Draw2Printer", "KVR_WRITEKVRFILE", "KVR_GETVERSION", "KVR_CreateChartFromFile", "KVR_GETINFO",
+        "KVR_ErrorText",
     };
     for (const char* name : names) EXPECT_NE(GetProcAddress(dll, name), nullptr) << name;
 

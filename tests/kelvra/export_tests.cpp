@@ -1,6 +1,12 @@
 // Export by file extension through this build's backend: Cairo on Linux
 // (PNG, SVG, PDF), GDI+ on Windows (PNG, JPEG, BMP, GIF; run under Wine).
+#include <cmath>
 #include <cstdint>
+#include <cstring>
+
+#ifndef _WIN32
+#include <cairo.h>
+#endif
 
 #include "kelvra_fixture.h"
 
@@ -89,3 +95,91 @@ TEST(Export, MissingBackgroundImageLeavesTheBackground) {
     KVR_DeleteChart(kChart);
 }
 
+
+TEST(Export, ScaleMagnifiesThePicture) {
+    KelvraTempDir dir;
+    BuildTypicalChart();
+    struct Case {
+        int32_t width, height, scale;
+        uint32_t pixelsWide, pixelsHigh;
+    };
+    for (Case c : {Case{0, 0, 0, 600, 450}, Case{0, 0, 100, 600, 450}, Case{0, 0, 200, 1200, 900},
+                   Case{0, 0, 150, 900, 675}, Case{0, 0, 50, 300, 225}, Case{400, 300, 200, 800, 600}}) {
+        const std::string file = dir.Path("scaled.png");
+        ASSERT_EQ(KVR_Draw2File(kChart, file.c_str(), c.width, c.height, c.scale), KVR_OK) << c.scale;
+        std::string png = dir.Read("scaled.png");
+        ASSERT_GT(png.size(), 24u);
+        EXPECT_EQ(BigEndian(png, 16), c.pixelsWide) << c.scale;
+        EXPECT_EQ(BigEndian(png, 20), c.pixelsHigh) << c.scale;
+    }
+    EXPECT_EQ(KVR_Draw2File(kChart, dir.Path("x.png").c_str(), 0, 0, -100), KVR_ERR_BADARG);
+    // 600 x 30 = 18000 pixels is more than a picture may have.
+    EXPECT_EQ(KVR_Draw2File(kChart, dir.Path("x.png").c_str(), 0, 0, 3000), KVR_ERR_LIMIT);
+    EXPECT_EQ(KVR_Draw2File(kChart, dir.Path("x.png").c_str(), 2, 2, 10), KVR_ERR_EMPTYCHART);
+    KVR_DeleteChart(kChart);
+}
+
+#ifndef _WIN32
+namespace {
+
+// The picture read back, shrunk by an integer factor (the mean of each block).
+struct Pixels {
+    int width = 0, height = 0;
+    std::vector<double> rgb;  // 3 per pixel
+    double At(int x, int y, int c) const { return rgb[size_t((y * width + x) * 3 + c)]; }
+};
+
+Pixels ReadShrunk(const std::string& file, int factor) {
+    Pixels p;
+    cairo_surface_t* s = cairo_image_surface_create_from_png(file.c_str());
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+        cairo_surface_flush(s);
+        const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+        const int stride = cairo_image_surface_get_stride(s);
+        const unsigned char* data = cairo_image_surface_get_data(s);
+        p.width = w / factor, p.height = h / factor;
+        p.rgb.assign(size_t(p.width * p.height * 3), 0.0);
+        for (int y = 0; y < p.height * factor; ++y)
+            for (int x = 0; x < p.width * factor; ++x) {
+                uint32_t v;
+                std::memcpy(&v, data + y * stride + x * 4, 4);
+                for (int c = 0; c < 3; ++c)
+                    p.rgb[size_t(((y / factor) * p.width + x / factor) * 3 + c)] +=
+                        double((v >> (16 - 8 * c)) & 0xFF) / (factor * factor);
+            }
+    }
+    cairo_surface_destroy(s);
+    return p;
+}
+
+// Share of pixels whose colour differs by more than a quarter of the range.
+double ShareDifferent(const Pixels& a, const Pixels& b) {
+    if (a.width != b.width || a.height != b.height || a.width == 0) return 1;
+    int differ = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            for (int c = 0; c < 3; ++c)
+                if (std::fabs(a.At(x, y, c) - b.At(x, y, c)) > 64) {
+                    ++differ;
+                    break;
+                }
+    return double(differ) / (a.width * a.height);
+}
+
+}  // namespace
+
+TEST(Export, ScaledPictureKeepsTheLayout) {
+    KelvraTempDir dir;
+    BuildTypicalChart();
+    ASSERT_EQ(KVR_Draw2File(kChart, dir.Path("one.png").c_str(), 0, 0, 0), KVR_OK);
+    ASSERT_EQ(KVR_Draw2File(kChart, dir.Path("two.png").c_str(), 0, 0, 200), KVR_OK);
+    ASSERT_EQ(KVR_Draw2File(kChart, dir.Path("anew.png").c_str(), 1200, 900, 0), KVR_OK);
+    const Pixels one = ReadShrunk(dir.Path("one.png"), 1);
+    ASSERT_EQ(one.width, 600);
+    // Shrunk back, the 2x picture is the 1x one up to the edges of glyphs and lines;
+    // a layout made anew at 1200 x 900 is not (its texts keep their size).
+    EXPECT_LT(ShareDifferent(ReadShrunk(dir.Path("two.png"), 2), one), 0.01);
+    EXPECT_GT(ShareDifferent(ReadShrunk(dir.Path("anew.png"), 2), one), 0.05);
+    KVR_DeleteChart(kChart);
+}
+#endif

@@ -74,3 +74,62 @@ if(NOT rc EQUAL 0 OR NOT err MATCHES "warning: the library refused KVR_SetSeries
   message(FATAL_ERROR "lost data file: exit ${rc}, stderr [${err}]")
 endif()
 expect_start(${WORK}/lost.png 89504e47)
+
+# Picture size and resolution. bars.kvr is a 900 x 600 chart.
+# png_size <file> <width> <height>
+function(expect_png_size file width height)
+  file(READ ${file} head LIMIT 24 HEX)
+  string(SUBSTRING "${head}" 32 8 w)
+  string(SUBSTRING "${head}" 40 8 h)
+  math(EXPR w "0x${w}")
+  math(EXPR h "0x${h}")
+  if(NOT head MATCHES "^89504e47" OR NOT w EQUAL ${width} OR NOT h EQUAL ${height})
+    message(FATAL_ERROR "${file}: ${w} x ${h}, expected ${width} x ${height}")
+  endif()
+endfunction()
+# sized <out> <options...>
+function(sized out)
+  execute_process(COMMAND ${KVR} render bars.kvr -o ${out} ${ARGN} WORKING_DIRECTORY ${CHARTS}
+                  RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0 OR NOT err STREQUAL "")
+    message(FATAL_ERROR "kvr render -o ${out} ${ARGN}: exit ${rc}, stderr [${err}]")
+  endif()
+endfunction()
+sized(${WORK}/own.png)
+expect_png_size(${WORK}/own.png 900 600)
+sized(${WORK}/sized.png --size 1200x900)
+expect_png_size(${WORK}/sized.png 1200 900)
+sized(${WORK}/double.png --scale 2)
+expect_png_size(${WORK}/double.png 1800 1200)
+sized(${WORK}/both.png --size=400x300 --scale=1.5)
+expect_png_size(${WORK}/both.png 600 450)
+sized(${WORK}/half.png --scale 0.5)
+expect_png_size(${WORK}/half.png 450 300)
+file(READ ${WORK}/sized.png sized_bytes HEX)
+file(READ ${WORK}/own.png own_bytes HEX)
+if(sized_bytes STREQUAL own_bytes)
+  message(FATAL_ERROR "--size drew the chart's own size")
+endif()
+
+# Standard output: PNG by default (the same bytes as the file), SVG or PDF by --format;
+# --format also names the type of a file without an extension.
+execute_process(COMMAND ${KVR} render bars.kvr -o - WORKING_DIRECTORY ${CHARTS}
+                OUTPUT_FILE ${WORK}/stdout.png RESULT_VARIABLE rc ERROR_VARIABLE err)
+file(READ ${WORK}/stdout.png stdout_bytes HEX)
+if(NOT rc EQUAL 0 OR NOT err STREQUAL "" OR NOT stdout_bytes STREQUAL own_bytes)
+  message(FATAL_ERROR "render -o -: exit ${rc}, [${err}], not the file's bytes")
+endif()
+execute_process(COMMAND ${KVR} render bars.kvr -o - --format SVG --scale 2 WORKING_DIRECTORY ${CHARTS}
+                OUTPUT_FILE ${WORK}/stdout.svg RESULT_VARIABLE rc ERROR_VARIABLE err)
+file(READ ${WORK}/stdout.svg svg)
+if(NOT rc EQUAL 0 OR NOT svg MATCHES "^<\\?xml" OR NOT svg MATCHES "<svg[^>]* width=\"1800")
+  message(FATAL_ERROR "render -o - --format svg: exit ${rc}, [${err}]")
+endif()
+execute_process(COMMAND ${KVR} render bars.kvr -o - --format pdf WORKING_DIRECTORY ${CHARTS}
+                OUTPUT_FILE ${WORK}/stdout.pdf RESULT_VARIABLE rc)
+expect_start(${WORK}/stdout.pdf 25504446)
+sized(${WORK}/named --format png --size 300x200)
+expect_png_size(${WORK}/named 300 200)
+# An explicit type wins over the extension.
+sized(${WORK}/really_png.svg --format png)
+expect_start(${WORK}/really_png.svg 89504e47)
