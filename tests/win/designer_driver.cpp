@@ -196,6 +196,107 @@ int Designer::Close() {
 
 void Designer::Command(int id) { PostMessageA(Main(), WM_COMMAND, static_cast<WPARAM>(id), 0); }
 
+void Designer::ToFront() {
+    HWND main = Main();
+    SetForegroundWindow(main);
+    WaitFor([main] { return GetForegroundWindow() == main; }, std::chrono::seconds(5));
+}
+
+HWND Designer::Page(int container) {
+    const std::string caption = "Page " + std::to_string(container);
+    for (HWND c = GetWindow(Main(), GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+        if (ClassOf(c) == "#32770" && WindowText(c) == caption) return c;
+    return nullptr;
+}
+
+namespace {
+
+void SendKey(WORD vk, bool up) {
+    INPUT in{};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = vk;
+    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &in, sizeof in);
+}
+
+// Input goes through the other process's queue; give it time to be handled.
+void Settle() { std::this_thread::sleep_for(std::chrono::milliseconds(150)); }
+
+}  // namespace
+
+void PressKey(WORD vk, bool shift) {
+    if (shift) SendKey(VK_SHIFT, false);
+    SendKey(vk, false);
+    SendKey(vk, true);
+    if (shift) SendKey(VK_SHIFT, true);
+    Settle();
+}
+
+void TypeText(const std::string& text) {
+    for (char c : text) {
+        const SHORT vk = VkKeyScanA(c);
+        PressKey(static_cast<WORD>(vk & 0xFF), (vk >> 8) & 1);
+    }
+}
+
+void MouseTo(POINT screen) {
+    INPUT in{};
+    in.type = INPUT_MOUSE;
+    in.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    in.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &in, sizeof in);
+    Settle();
+}
+
+void ClickAt(POINT screen) {
+    MouseTo(screen);
+    INPUT in[2] = {};
+    in[0].type = in[1].type = INPUT_MOUSE;
+    in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, in, sizeof in[0]);
+    Settle();
+}
+
+POINT OnScreen(HWND window, int x, int y) {
+    POINT p{x, y};
+    ClientToScreen(window, &p);
+    return p;
+}
+
+void Shot(const std::string& name) {
+    char dir[MAX_PATH] = {};
+    if (!GetEnvironmentVariableA("KVR_SHOTS", dir, sizeof dir)) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+    HDC screen = GetDC(nullptr);
+    HDC mem = CreateCompatibleDC(screen);
+    HBITMAP bmp = CreateCompatibleBitmap(screen, w, h);
+    HGDIOBJ old = SelectObject(mem, bmp);
+    BitBlt(mem, 0, 0, w, h, screen, 0, 0, SRCCOPY);
+    SelectObject(mem, old);
+    BITMAPINFOHEADER info{sizeof info, w, h, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+    const DWORD row = static_cast<DWORD>((w * 3 + 3) & ~3);
+    std::string pixels(static_cast<std::size_t>(row) * static_cast<std::size_t>(h), '\0');
+    GetDIBits(mem, bmp, 0, static_cast<UINT>(h), pixels.data(), reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
+    DeleteObject(bmp);
+    DeleteDC(mem);
+    ReleaseDC(nullptr, screen);
+    BITMAPFILEHEADER file{0x4D42, static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof info + pixels.size()), 0, 0,
+                          sizeof(BITMAPFILEHEADER) + sizeof info};
+    std::ofstream out(std::string(ToWindowsPath(dir)) + "\\" + name + ".bmp", std::ios::binary);
+    out.write(reinterpret_cast<const char*>(&file), sizeof file);
+    out.write(reinterpret_cast<const char*>(&info), sizeof info);
+    out.write(pixels.data(), static_cast<std::streamsize>(pixels.size()));
+}
+
+void ClickOn(HWND window) {
+    RECT r{};
+    GetClientRect(window, &r);
+    ClickAt(OnScreen(window, r.right / 2, r.bottom / 2));
+}
+
 HWND Designer::FindDialog(const std::string& caption) {
     return FindTopLevel(process_.dwProcessId, [&](HWND w) {
         return ClassOf(w) == "#32770" && IsWindowVisible(w) && WindowText(w) == caption;

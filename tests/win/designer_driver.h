@@ -48,6 +48,20 @@ private:
     std::string dir_;
 };
 
+// Real input, as a user's keyboard and mouse give it: it goes to the window in front.
+void PressKey(WORD vk, bool shift = false);
+void TypeText(const std::string& text);
+void MouseTo(POINT screen);
+void ClickAt(POINT screen);
+// A click into the middle of a window (of any process).
+void ClickOn(HWND window);
+// A point of a window's client area on the screen.
+POINT OnScreen(HWND window, int x, int y);
+
+// With KVR_SHOTS naming a folder, the whole screen as NAME.bmp there (for looking at the
+// windows afterwards; test artefacts, not compared).
+void Shot(const std::string& name);
+
 class Designer {
 public:
     // Starts the designer with the given command-line text after the program name.
@@ -64,6 +78,11 @@ public:
 
     // Posts a menu command, as the menu, the toolbar and the accelerators do.
     void Command(int id);
+    // Brings the main window to the front, so that real input reaches it.
+    void ToFront();
+    // A page container (1 control page, 2 region page) and a control on it.
+    HWND Page(int container);
+    HWND PageControl(int container, int id) { return GetDlgItem(Page(container), id); }
     std::string Caption() { return WindowText(Main()); }
 
     // A top-level dialog of the designer with this caption, waited for.
