@@ -54,7 +54,12 @@ void NewChart(Shell& shell) {
 void OpenChart(Shell& shell, const std::string& fileName) {
     std::string file = fileName;
     if (file.empty() && !FileDialogsInUse().AskOpen(shell.view.Owner(), OpenChartDialogSpec(), file)) return;
-    LoadChartFile(shell.doc, file);
+    std::string problem;
+    if (!LoadChartFile(shell.doc, file, problem)) {
+        Messages().Show(shell.view.Owner(), problem + " The chart shown stays as it was.", kProgramName,
+                        kMbIconWarning);
+        return;
+    }
     shell.view.ResetEditorView();
     AddRecentFile(shell.state, file, 0);
 }

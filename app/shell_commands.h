@@ -38,7 +38,8 @@ FileDialogSetup SaveChartDialogSpec(const std::string& fileName);
 FileDialogSetup SaveBitmapDialogSpec(const std::string& fileName);
 
 void NewChart(Shell& shell);
-// With an empty name the open dialog asks for one; cancelling changes nothing.
+// With an empty name the open dialog asks for one; cancelling changes nothing. A file
+// that cannot be opened as a chart is reported and changes nothing either.
 void OpenChart(Shell& shell, const std::string& fileName);
 // Save As while the chart is untitled, else the settings and the chart file.
 void SaveChart(Shell& shell);

@@ -152,6 +152,27 @@ TEST_F(CommandsFixture, OpenAsksLoadsResetsTheViewAndListsTheFile) {
     EXPECT_EQ(Recent(), (std::vector<std::string>{file, "C:\\b.kvr", "C:\\c.kvr", ""}));
 }
 
+// The chart shown is kept, so nothing is lost and the next Save cannot overwrite the file.
+TEST_F(CommandsFixture, OpeningAFileThatHoldsNoChartSaysSoAndChangesNothing) {
+    const std::string garbage = dir.Write("notes.kvr", "shopping | list");
+    doc->control.nWidth = 321;
+    doc->sFileName = dir.Path("mine.kvr");
+    state.sRecentFiles = {"", "C:\\b.kvr", "", "", ""};
+    dialogs.answers = {garbage};
+    OpenChart(shell, "");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "The file " + garbage +
+                                       " holds no chart: it is not a KVRDesigner chart file. The chart shown stays "
+                                       "as it was.");
+    EXPECT_EQ(boxes.shown[0].caption, "KVRDesigner");
+    EXPECT_EQ(view.resets, 0);
+    EXPECT_EQ(doc->control.nWidth, 321);
+    EXPECT_EQ(doc->sFileName, dir.Path("mine.kvr"));
+    EXPECT_EQ(Recent(), (std::vector<std::string>{"C:\\b.kvr", "", "", ""}));
+    SaveChart(shell);
+    EXPECT_EQ(dir.Read("notes.kvr"), "shopping | list");
+}
+
 TEST_F(CommandsFixture, AMissingRecentFileStartsANewChartAndLeavesTheList) {
     const std::string a = dir.Write("a.kvr", "00003300|00009412|20001 1");
     const std::string c = dir.Write("c.kvr", "00003400|00009412|20001 1");
