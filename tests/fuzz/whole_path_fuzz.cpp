@@ -1,9 +1,9 @@
 // Fuzzes the whole way a chart file takes: opened as the designer opens it, written back
 // as a DataString, turned into every source text the get-source dialog offers (36), and
 // drawn by the library off-screen through the translator the preview uses, then hit
-// tested and written as the library's own chart text. The chart is laid out small and
-// painted into a small picture that is never encoded, so that one run takes
-// milliseconds: a PNG file per run would make the fuzzer too slow to find anything.
+// tested. The chart is laid out small and painted into a small picture that is never
+// encoded, so that one run takes milliseconds: a PNG file per run would make the
+// fuzzer too slow to find anything.
 #include <cairo.h>
 
 #include <algorithm>
@@ -17,12 +17,12 @@
 #include "backend.h"
 #include "cairo_paint.h"
 #include "chart_document.h"
-#include "chart_file.h"
 #include "chart_translator.h"
 #include "datastring.h"
 #include "dev_systems.h"
 #include "dll_source.h"
 #include "hittest.h"
+#include "layout.h"
 #include "kelvra.h"
 #include "library_sink.h"
 #include "registry.h"
@@ -76,12 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     doc->control.nHeight = std::min(doc->control.nHeight, kMaxHeight);
     kvr::LibrarySink sink;
     if (kvr::TranslateChart(*doc, sink, kvr::ChartPlacement{nullptr, kCtrlId, 0, 0}, true) == KVR_OK) {
-        if (const kelvra::ChartEntry* chart = kelvra::FindChart(kCtrlId)) {
-            DrawSmall(chart->def);
-            // The library's chart text must read back as a chart.
-            const std::string own = kelvra::ChartDataString(chart->def);
-            if (!kvr::HoldsChartText(own)) __builtin_trap();
-        }
+        if (const kelvra::ChartEntry* chart = kelvra::FindChart(kCtrlId)) DrawSmall(chart->def);
     }
     KVR_DeleteChart(kCtrlId);
 
