@@ -3,9 +3,13 @@
 
 #ifndef _WIN32
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdint>
+#include <string>
 
 // While the guard lives, every write that would make a file larger than `bytes` fails
 // (EFBIG), as a write to a full disk fails (ENOSPC), on any file system and for root
@@ -31,4 +35,13 @@ private:
     rlimit old_{};
     void (*oldHandler_)(int) = SIG_DFL;
 };
+
+// A device of our own at `path` that acts as /dev/full (or /dev/null): a write that
+// wrongly replaces the device, renaming a file over it, can then never harm the system's
+// own (it did once, run as root). A real device node where we may make one (root), else a
+// link to the system's device, which no one but root can replace.
+inline bool MakeTestDevice(const std::string& path, bool full) {
+    if (mknod(path.c_str(), S_IFCHR | 0666, makedev(1, full ? 7 : 3)) == 0) return true;
+    return symlink(full ? "/dev/full" : "/dev/null", path.c_str()) == 0;
+}
 #endif

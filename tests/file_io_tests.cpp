@@ -110,13 +110,19 @@ TEST(FileIo, AFullDiskKeepsTheOldFileAndLeavesNoPartOfTheNewOne) {
     EXPECT_EQ(dir.Read("chart.kvr"), "the old chart");
     EXPECT_EQ(Names(dir.Dir()), (std::set<std::string>{"chart.kvr"})) << "no temporary or partial file";
 
-    // A device is written as it is, and its failure is told.
-    EXPECT_FALSE(WriteFileReplacing("/dev/full", "x"));
-    EXPECT_TRUE(WriteFileReplacing("/dev/null", "x"));
+    // A device is written as it is, and its failure is told; a link to one stays a link.
+    const std::string full = dir.Path("full"), null = dir.Path("null");
+    ASSERT_TRUE(MakeTestDevice(full, true));
+    ASSERT_TRUE(MakeTestDevice(null, false));
+    EXPECT_FALSE(WriteFileReplacing(full, "x"));
+    EXPECT_TRUE(WriteFileReplacing(null, "x"));
+    EXPECT_FALSE(fs::is_regular_file(full));
+    EXPECT_FALSE(fs::is_regular_file(null));
     const std::string link = dir.Path("full.kvr");
-    ASSERT_EQ(symlink("/dev/full", link.c_str()), 0);
+    ASSERT_EQ(symlink("full", link.c_str()), 0);
     EXPECT_FALSE(WriteFileReplacing(link, "x"));
     EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_FALSE(fs::is_regular_file(full));
 }
 
 // As careful editors do: through a link the real file is replaced, its permissions and

@@ -108,15 +108,16 @@ std::set<std::string> Names(const std::string& folder) {
 }  // namespace
 
 #ifndef _WIN32
-// A picture that does not reach the disk is an error, for every format: PDF used to
-// report success and leave an empty file.
+// A picture that does not reach the disk is an error, for every format (a device that
+// acts as /dev/full stands for the full disk).
 TEST(Export, AWriteErrorIsReportedForEveryFormat) {
     KelvraTempDir dir;
     BuildTypicalChart();
     for (const char* ext : {"png", "svg", "pdf"}) {
-        const std::string link = dir.Path(std::string("full.") + ext);
-        ASSERT_EQ(symlink("/dev/full", link.c_str()), 0);
-        EXPECT_EQ(KVR_Draw2File(kChart, link.c_str(), 0, 0, 0), KVR_ERR_FILE) << ext;
+        const std::string full = dir.Path(std::string("full.") + ext);
+        ASSERT_TRUE(MakeTestDevice(full, true));
+        EXPECT_EQ(KVR_Draw2File(kChart, full.c_str(), 0, 0, 0), KVR_ERR_FILE) << ext;
+        EXPECT_FALSE(std::filesystem::is_regular_file(full)) << ext;
     }
     KVR_DeleteChart(kChart);
 }
