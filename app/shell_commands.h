@@ -53,7 +53,8 @@ void ShowHelp(Shell& shell);
 void SaveSettingsOnExit(Shell& shell);
 
 constexpr const char* kSaveFailedCaption = "KVRDesigner";
-// Shown when a chart file could not be written; the previous file is left as it was.
+// Shown when a chart file could not be written, with the reason the write gave; the
+// previous file is left as it was.
 std::string SaveFailedText(const std::string& fileName);
 
 }  // namespace kvr

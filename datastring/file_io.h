@@ -34,8 +34,11 @@ std::string_view ReadStatusText(ReadStatus status);
 // followed and its target replaced; the old file's permissions stay. A file with more
 // than one name (a hard link) is rewritten in place after the temporary file proved
 // that the whole content fits. A device (a printer port, /dev/null) is written directly.
-// False when anything failed.
+// False when anything failed; LastWriteProblem() then says why.
 bool WriteFileReplacing(const std::string& path, std::string_view bytes);
+// Why this thread's last WriteFileReplacing failed, in words ("the disk is full");
+// empty after one that succeeded.
+std::string LastWriteProblem();
 // A file or folder of that name exists.
 bool PathExists(const std::string& path);
 

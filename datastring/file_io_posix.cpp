@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <random>
 
 #include "file_io.h"
@@ -10,6 +11,29 @@
 namespace kvr {
 
 namespace {
+
+thread_local std::string t_writeProblem;
+
+// Notes why a write failed, from errno or in the caller's words; always false.
+bool Failed(const char* words = nullptr) {
+    const int error = errno;
+    if (words) {
+        t_writeProblem = words;
+    } else if (error == ENOSPC || error == EDQUOT || error == EFBIG) {
+        t_writeProblem = "the disk is full";
+    } else if (error == EACCES || error == EPERM) {
+        t_writeProblem = "there is no permission to write it";
+    } else if (error == EROFS) {
+        t_writeProblem = "the disk is read-only";
+    } else if (error == ENOENT || error == ENOTDIR) {
+        t_writeProblem = "its folder does not exist";
+    } else if (error == ENXIO) {
+        t_writeProblem = "it is a pipe that nothing reads";
+    } else {
+        t_writeProblem = std::strerror(error);
+    }
+    return false;
+}
 
 // Closes the descriptor when the scope ends.
 class Fd {
@@ -153,18 +177,19 @@ ReadStatus ReadFileBytes(const std::string& path, std::string& bytes, std::uint6
 }
 
 bool WriteFileReplacing(const std::string& path, std::string_view bytes) {
-    if (path.empty()) return false;
+    t_writeProblem.clear();
+    if (path.empty()) return Failed("it has no name");
     const std::string target = FollowLinks(path);
     struct stat old {};
     const bool exists = stat(target.c_str(), &old) == 0;
-    if (exists && S_ISDIR(old.st_mode)) return false;
-    if (exists && !S_ISREG(old.st_mode)) return WriteToDevice(target, bytes);
+    if (exists && S_ISDIR(old.st_mode)) return Failed("it is a folder");
+    if (exists && !S_ISREG(old.st_mode)) return WriteToDevice(target, bytes) || Failed();
     // A file we may not write is not replaced behind its owner's back.
-    if (exists && access(target.c_str(), W_OK) != 0) return false;
+    if (exists && access(target.c_str(), W_OK) != 0) return Failed("it is read-only");
 
     std::string temp;
     Fd fd = CreateTempBeside(target, temp);
-    if (!fd) return false;
+    if (!fd) return Failed();
     bool inPlace = false;
     bool ok = true;
     if (exists) {
@@ -179,6 +204,7 @@ bool WriteFileReplacing(const std::string& path, std::string_view bytes) {
     ok = ok && fsync(fd.get()) == 0;
     ok = fd.Close() && ok;
     if (!ok) {
+        Failed();
         unlink(temp.c_str());
         return false;
     }
@@ -194,11 +220,14 @@ bool WriteFileReplacing(const std::string& path, std::string_view bytes) {
         RewriteInPlace(target, before);
     }
     if (rename(temp.c_str(), target.c_str()) != 0) {
+        Failed();
         unlink(temp.c_str());
         return false;
     }
     FlushFolder(FolderOf(target));
     return true;
 }
+
+std::string LastWriteProblem() { return t_writeProblem; }
 
 }  // namespace kvr

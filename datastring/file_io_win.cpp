@@ -3,11 +3,37 @@
 #endif
 #include <windows.h>
 
+#include <string>
+
 #include "file_io.h"
 
 namespace kvr {
 
 namespace {
+
+thread_local std::string t_writeProblem;
+
+// Notes why a write failed, from the system's last error or in the caller's words;
+// always false.
+bool Failed(const char* words = nullptr) {
+    const DWORD error = GetLastError();
+    if (words)
+        t_writeProblem = words;
+    else if (error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL)
+        t_writeProblem = "the disk is full";
+    else if (error == ERROR_ACCESS_DENIED)
+        t_writeProblem = "there is no permission to write it, or it is read-only";
+    else if (error == ERROR_WRITE_PROTECT)
+        t_writeProblem = "the disk is read-only";
+    else if (error == ERROR_PATH_NOT_FOUND || error == ERROR_FILE_NOT_FOUND || error == ERROR_INVALID_NAME ||
+             error == ERROR_DIRECTORY)
+        t_writeProblem = "its folder does not exist";
+    else if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION)
+        t_writeProblem = "another program has it open";
+    else
+        t_writeProblem = "Windows error " + std::to_string(error);
+    return false;
+}
 
 // Closes the handle when the scope ends.
 class Handle {
@@ -82,36 +108,40 @@ ReadStatus ReadFileBytes(const std::string& path, std::string& bytes, std::uint6
 }
 
 bool WriteFileReplacing(const std::string& path, std::string_view bytes) {
-    if (path.empty()) return false;
+    t_writeProblem.clear();
+    if (path.empty()) return Failed("it has no name");
     const DWORD attributes = GetFileAttributesA(path.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
-    if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
+    if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return Failed("it is a folder");
     if (exists) {
         // A read-only file is refused (it cannot be opened for writing); a device such as
         // a printer port is written as it is.
         Handle old(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (!old) return false;
+        if (!old) return Failed();
         if (GetFileType(old.get()) != FILE_TYPE_DISK) {
-            const bool ok = WriteAll(old.get(), bytes);
+            const bool ok = WriteAll(old.get(), bytes) || Failed();
             return old.Close() && ok;
         }
     }
 
     char temp[MAX_PATH + 1] = {};
-    if (GetTempFileNameA(FolderOf(path).c_str(), "kvr", 0, temp) == 0) return false;
+    if (GetTempFileNameA(FolderOf(path).c_str(), "kvr", 0, temp) == 0) return Failed();
     Handle h(CreateFileA(temp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     bool ok = static_cast<bool>(h) && WriteAll(h.get(), bytes);
     ok = ok && FlushFileBuffers(h.get());
+    if (!ok) Failed();
     ok = h.Close() && ok;
     // ReplaceFile keeps the old file's attributes, security and creation time.
     if (ok && exists)
         ok = ReplaceFileA(path.c_str(), temp, nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) ||
-             MoveFileExA(temp, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+             MoveFileExA(temp, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) || Failed();
     else if (ok)
-        ok = MoveFileExA(temp, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+        ok = MoveFileExA(temp, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) || Failed();
     if (!ok) DeleteFileA(temp);
     return ok;
 }
+
+std::string LastWriteProblem() { return t_writeProblem; }
 
 }  // namespace kvr

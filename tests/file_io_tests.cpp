@@ -89,11 +89,16 @@ TEST(FileIo, WritesReplaceCompletelyAndLeaveNothingBehind) {
     EXPECT_EQ(dir.Read("chart.kvr"), "");
     EXPECT_EQ(Names(dir.Dir()), (std::set<std::string>{"chart.kvr"}));
 
+    // Failures say why.
     fs::create_directories(dir.Path("folder"));
     EXPECT_FALSE(WriteFileReplacing(dir.Path("folder"), "x"));
+    EXPECT_EQ(LastWriteProblem(), "it is a folder");
     EXPECT_TRUE(fs::is_directory(dir.Path("folder")));
     EXPECT_FALSE(WriteFileReplacing(dir.Path("no/such/folder/x.kvr"), "x"));
+    EXPECT_EQ(LastWriteProblem(), "its folder does not exist");
     EXPECT_FALSE(WriteFileReplacing("", "x"));
+    EXPECT_TRUE(WriteFileReplacing(file, "x"));
+    EXPECT_EQ(LastWriteProblem(), "");
     EXPECT_EQ(Names(dir.Dir()), (std::set<std::string>{"chart.kvr", "folder"}));
 }
 
@@ -105,6 +110,7 @@ TEST(FileIo, AFullDiskKeepsTheOldFileAndLeavesNoPartOfTheNewOne) {
     {
         FileSizeLimit full(4096);
         EXPECT_FALSE(WriteFileReplacing(old, big));
+        EXPECT_EQ(LastWriteProblem(), "the disk is full");
         EXPECT_FALSE(WriteFileReplacing(dir.Path("new.kvr"), big));
     }
     EXPECT_EQ(dir.Read("chart.kvr"), "the old chart");

@@ -112,7 +112,7 @@ TEST_F(CommandsFixture, AFailedSaveIsReportedAndKeepsThePreviousFile) {
     dialogs.answers = {missing};
     SaveChartAs(shell);
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, SaveFailedText(missing));
+    EXPECT_EQ(boxes.shown[0].text, "Error while writing " + missing + ": its folder does not exist. The chart was not saved.");
     EXPECT_EQ(boxes.shown[0].caption, "KVRDesigner");
     EXPECT_EQ(boxes.shown[0].style, kMbIconWarning);
     // The settings were stored before the chart.
@@ -125,6 +125,7 @@ TEST_F(CommandsFixture, AFailedSaveIsReportedAndKeepsThePreviousFile) {
     doc->sFileName = dir.Path("taken.kvr");
     SaveChart(shell);
     ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "Error while writing " + dir.Path("taken.kvr") + ": it is a folder. The chart was not saved.");
     EXPECT_TRUE(std::filesystem::is_directory(dir.Path("taken.kvr")));
 }
 

@@ -96,6 +96,7 @@ TEST(Export, MissingBackgroundImageLeavesTheBackground) {
 }
 
 
+#ifndef _WIN32
 namespace {
 
 std::set<std::string> Names(const std::string& folder) {
@@ -107,7 +108,6 @@ std::set<std::string> Names(const std::string& folder) {
 
 }  // namespace
 
-#ifndef _WIN32
 // A picture that does not reach the disk is an error, for every format (a device that
 // acts as /dev/full stands for the full disk).
 TEST(Export, AWriteErrorIsReportedForEveryFormat) {

@@ -185,4 +185,29 @@ TEST(Thinning, ALongSeriesDrawsInProportionToItsPixels) {
     EXPECT_LT(lines[0]->path.pts.size(), 4 * size_t(600 / kThinSliver));
     EXPECT_EQ(s.Find(Role::Line, 1, 2)[0]->path.pts.size(), 3u) << "short series stay as they are";
     KVR_DeleteChart(kChart);
+
+    // XY lines too, in steps as well; a line with symbols keeps every point for them.
+    tKVR_CHART c{};
+    c.nWidth = 600, c.nHeight = 450;
+    ASSERT_EQ(KVR_CreateChartI(nullptr, kChart, &c), KVR_OK);
+    tKVR_REGION r{};
+    r.nWidth = -5, r.nHeight = -5;
+    ASSERT_EQ(KVR_AddRegionI(kChart, &r), 1);
+    tKVR_XYAXIS x{}, y{};
+    x.nAlignment = 12, y.nAlignment = 9;
+    ASSERT_EQ(KVR_AddXAxisI(kChart, 1, &x), KVR_OK);
+    ASSERT_EQ(KVR_AddYAxisI(kChart, 1, &y), KVR_OK);
+    std::vector<double> xs(v.size());
+    for (size_t i = 0; i < xs.size(); ++i) xs[i] = double(i);
+    for (int lineStyle : {1, 3}) {
+        tKVR_XYSERIES xy{};
+        xy.nStyle = 70, xy.nLineStyle = lineStyle, xy.nWhichXAxis = 12, xy.nWhichYAxis = 9;
+        ASSERT_GT(KVR_AddXYSeriesI(kChart, 1, xs.data(), int32_t(xs.size()), v.data(), int32_t(v.size()), &xy), 0);
+    }
+    s = SceneOf();
+    for (int series : {1, 2}) {
+        ASSERT_EQ(s.Find(Role::Line, 1, series).size(), 1u);
+        EXPECT_LT(s.Find(Role::Line, 1, series)[0]->path.pts.size(), 4 * size_t(600 / kThinSliver)) << series;
+    }
+    KVR_DeleteChart(kChart);
 }
