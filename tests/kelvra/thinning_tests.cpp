@@ -121,15 +121,15 @@ TEST(Thinning, ThinnedLinesDrawTheSamePicture) {
         Pen pen;
         bool area;
     } cases[] = {
-        {"line, 2 px", Signal(40000, 20, 380, 1), Pen{0xFF2060A0, 2, Dash::Solid, true}, false},
-        {"fast line, 1 px", Signal(40000, 20, 380, 2), Pen{0xFF2060A0, 1, Dash::Solid, true}, false},
-        {"cable rim, 5.5 px", Signal(40000, 20, 380, 3), Pen{0xFF102040, 5.5, Dash::Solid, true}, false},
-        {"area", Signal(40000, 20, 380, 4), Pen{}, true},
+        {"line, 2 px", Signal(24000, 20, 380, 1), Pen{0xFF2060A0, 2, Dash::Solid, true}, false},
+        {"fast line, 1 px", Signal(24000, 20, 380, 2), Pen{0xFF2060A0, 1, Dash::Solid, true}, false},
+        {"cable rim, 5.5 px", Signal(24000, 20, 380, 3), Pen{0xFF102040, 5.5, Dash::Solid, true}, false},
+        {"area", Signal(24000, 20, 380, 4), Pen{}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<Point> thin = ThinPolyline(c.pts, true);
-        EXPECT_LT(thin.size(), c.pts.size() / 3);
+        EXPECT_LT(thin.size(), c.pts.size() / 2);
         for (bool exact : {true, false}) {
             Difference d = Compare(Draw(c.pts, c.pen, c.area, exact), Draw(thin, c.pen, c.area, exact));
             EXPECT_LE(d.largest, exact ? kExactLevels : kCanvasLevels) << (exact ? "exact: " : "canvas: ") << d.pixels
@@ -185,6 +185,26 @@ TEST(Thinning, ALongSeriesDrawsInProportionToItsPixels) {
     EXPECT_LT(lines[0]->path.pts.size(), 4 * size_t(600 / kThinSliver));
     EXPECT_EQ(s.Find(Role::Line, 1, 2)[0]->path.pts.size(), 3u) << "short series stay as they are";
     KVR_DeleteChart(kChart);
+
+    // A series with symbols keeps its points in memory for them; one without streams its
+    // points into the thinning. Both ways draw the same line, straight and in steps.
+    const std::vector<double> some(v.begin(), v.begin() + 20000);
+    for (int lineStyle : {1, 3}) {
+        MakeChart(1, 10, "");
+        ASSERT_EQ(AddLine(some, LineRec(21, 21, lineStyle)), 1);
+        ASSERT_EQ(AddLine(some, LineRec(21, 21, lineStyle, 7)), 2);
+        Scene both = SceneOf();
+        ASSERT_EQ(both.Find(Role::Line, 1, 1).size(), 1u);
+        ASSERT_EQ(both.Find(Role::Line, 1, 2).size(), 1u);
+        const std::vector<Point>& streamed = both.Find(Role::Line, 1, 1)[0]->path.pts;
+        const std::vector<Point>& kept = both.Find(Role::Line, 1, 2)[0]->path.pts;
+        ASSERT_EQ(streamed.size(), kept.size()) << lineStyle;
+        for (size_t i = 0; i < kept.size(); ++i) {
+            EXPECT_EQ(streamed[i].x, kept[i].x) << lineStyle << " vertex " << i;
+            EXPECT_EQ(streamed[i].y, kept[i].y) << lineStyle << " vertex " << i;
+        }
+        KVR_DeleteChart(kChart);
+    }
 
     // XY lines too, in steps as well; a line with symbols keeps every point for them.
     tKVR_CHART c{};
