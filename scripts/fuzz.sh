@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Builds a fuzz target with clang (libFuzzer, ASan, UBSan) and runs it for a bounded time.
 # Usage: scripts/fuzz.sh [seconds] [target]   (default 45 seconds, datastring_fuzz)
+# What a run finds is kept in build/fuzz/corpus*, so that long runs by hand build on each
+# other; KVR_FUZZ_FRESH=1 starts from the seeds alone (the test command does this for the
+# slow whole-path target: libFuzzer replays a kept corpus in full before its time starts).
 #   datastring_fuzz   the chart-file reader and writer; starts from tests/fuzz/corpus
 #   whole_path_fuzz   reader, writer, all source texts, translator, the library's layout,
 #                     drawing and hit test; starts from tests/fuzz/corpus and the chart
@@ -24,6 +27,10 @@ if [ "$target" = whole_path_fuzz ]; then
   corpus="$dir/corpus-whole-path"
   seeds+=("$root/tests/preview/charts")
   work="$root/tests/preview/charts"
+fi
+if [ "${KVR_FUZZ_FRESH:-0}" = 1 ]; then
+  corpus="$(mktemp -d "${TMPDIR:-/tmp}/kvr-fuzz-corpus.XXXXXX")"
+  trap 'rm -rf "$corpus"' EXIT
 fi
 mkdir -p "$corpus" "$dir/artifacts"
 cd "$work"
