@@ -19,10 +19,22 @@ std::string ErrorNumberText(int32_t code) { return (code < 0 ? "" : " ") + std::
 
 }  // namespace
 
-void LoadChartFile(ChartDocument& doc, const std::string& fileName) {
+std::string ChartFileProblem(const std::string& fileName, std::string& bytes) {
+    std::string read;
+    const ReadStatus status = ReadFileBytes(fileName, read);
+    if (status != ReadStatus::Ok) return "The chart file " + fileName + " " + std::string(ReadStatusText(status)) + ".";
+    if (!read.empty() && !HoldsChartText(read))
+        return "The file " + fileName + " holds no chart: it is not a KVRDesigner chart file.";
+    bytes.swap(read);
+    return {};
+}
+
+bool LoadChartFile(ChartDocument& doc, const std::string& fileName, std::string& problem) {
     std::string bytes;
-    ReadWholeFile(fileName, bytes);  // an unreadable file opens as the reset chart
+    problem = ChartFileProblem(fileName, bytes);
+    if (!problem.empty()) return false;
     LoadChartText(doc, bytes, fileName);
+    return true;
 }
 
 std::string DataStringForClipboard(ChartDocument& doc, bool formatted) {

@@ -1,7 +1,10 @@
 #include "settings.h"
 
+#include "chart_files.h"
 #include "datastring.h"
 #include "file_io.h"
+#include "platform.h"
+#include "shell_rules.h"
 #include "settings_store.h"
 #include "text_rules.h"
 
@@ -47,19 +50,21 @@ void ReadSettings(ChartDocument& doc, ShellState& shell, const std::string& cmdF
     for (int i = 1; i <= 4; ++i) shell.sRecentFiles[static_cast<std::size_t>(i)] = Get(("F" + std::to_string(i)).c_str());
     RegisterFileAssociation(shell);
 
-    std::string start;
-    if (FileExists(cmdFile))
-        start = cmdFile;
-    else if (FileExists(lastFile))
-        start = lastFile;
-    if (start.empty()) {
+    // The file named on the command line, else the last one (a last file that is gone
+    // is passed over). A file that cannot be opened as a chart is reported and not
+    // adopted: the designer starts untitled, so that the next Save cannot overwrite it.
+    const std::string start = !cmdFile.empty() ? cmdFile : FileExists(lastFile) ? lastFile : std::string();
+    std::string bytes;
+    const std::string problem = start.empty() ? std::string() : ChartFileProblem(start, bytes);
+    if (start.empty() || !problem.empty()) {
+        if (!problem.empty()) Messages().Show(nullptr, problem + kStartsUntitled, kProgramName, kMbIconWarning);
         ApplyDefaults(doc);
         return;
     }
     // The file goes into the document as it is at start (all zero), without defaults;
     // a file with nothing in it would leave a chart without size or font, so that one
     // gets the defaults.
-    if (!ReadDataString(doc, start)) ApplyDefaults(doc);
+    if (!ReadDataStringText(doc, bytes)) ApplyDefaults(doc);
     doc.sFileName = start;
 }
 

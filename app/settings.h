@@ -12,8 +12,13 @@ inline constexpr const char* kSettingsKey = "Software\\Orvand\\KVRDesigner";
 
 // Start-up: reads the options, the recent files and the window size, registers the
 // chart file type, then loads the chart named on the command line, else the last one,
-// else the defaults.
+// else the defaults. A chart file that cannot be opened (a command-line file that is
+// not there, a folder, a file that holds no chart) is reported in a message box and
+// the designer starts from the defaults, untitled.
 void ReadSettings(ChartDocument& doc, ShellState& shell, const std::string& cmdFile);
+
+// Ends the start-up message about a chart file that could not be opened.
+inline constexpr const char* kStartsUntitled = " KVRDesigner starts with a new, untitled chart.";
 
 // Registers ".kvr" files to open with the designer.
 void RegisterFileAssociation(const ShellState& shell);

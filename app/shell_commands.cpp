@@ -2,6 +2,7 @@
 
 #include "caption.h"
 #include "chart_files.h"
+#include "file_io.h"
 #include "platform.h"
 #include "settings.h"
 
@@ -25,7 +26,9 @@ void SaveTo(Shell& shell, const std::string& fileName) {
 }  // namespace
 
 std::string SaveFailedText(const std::string& fileName) {
-    return "Error while writing " + fileName + "! The chart was not saved.";
+    const std::string why = LastWriteProblem();
+    if (why.empty()) return "Error while writing " + fileName + "! The chart was not saved.";
+    return "Error while writing " + fileName + ": " + why + ". The chart was not saved.";
 }
 
 FileDialogSetup OpenChartDialogSpec() {
@@ -54,7 +57,12 @@ void NewChart(Shell& shell) {
 void OpenChart(Shell& shell, const std::string& fileName) {
     std::string file = fileName;
     if (file.empty() && !FileDialogsInUse().AskOpen(shell.view.Owner(), OpenChartDialogSpec(), file)) return;
-    LoadChartFile(shell.doc, file);
+    std::string problem;
+    if (!LoadChartFile(shell.doc, file, problem)) {
+        Messages().Show(shell.view.Owner(), problem + " The chart shown stays as it was.", kProgramName,
+                        kMbIconWarning);
+        return;
+    }
     shell.view.ResetEditorView();
     AddRecentFile(shell.state, file, 0);
 }

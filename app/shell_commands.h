@@ -38,7 +38,8 @@ FileDialogSetup SaveChartDialogSpec(const std::string& fileName);
 FileDialogSetup SaveBitmapDialogSpec(const std::string& fileName);
 
 void NewChart(Shell& shell);
-// With an empty name the open dialog asks for one; cancelling changes nothing.
+// With an empty name the open dialog asks for one; cancelling changes nothing. A file
+// that cannot be opened as a chart is reported and changes nothing either.
 void OpenChart(Shell& shell, const std::string& fileName);
 // Save As while the chart is untitled, else the settings and the chart file.
 void SaveChart(Shell& shell);
@@ -52,7 +53,8 @@ void ShowHelp(Shell& shell);
 void SaveSettingsOnExit(Shell& shell);
 
 constexpr const char* kSaveFailedCaption = "KVRDesigner";
-// Shown when a chart file could not be written; the previous file is left as it was.
+// Shown when a chart file could not be written, with the reason the write gave; the
+// previous file is left as it was.
 std::string SaveFailedText(const std::string& fileName);
 
 }  // namespace kvr

@@ -3,12 +3,16 @@
 // legend, caption) and of a heavy one (five regions, 45 series of 1,000
 // points). Goal for the typical chart: a full redraw under 3 ms. The chart
 // control hit-tests on every mouse move for its tooltips: goal under 1 ms on
-// the typical chart.
+// the typical chart. A line series of ten million points (the most a series
+// may hold) on the typical chart's size: its drawing time should follow the
+// pixels, not the points (goal: about a second, written to a PNG file).
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "backend.h"
@@ -20,7 +24,7 @@
 
 namespace {
 
-constexpr int kTypical = 1, kHeavy = 2;
+constexpr int kTypical = 1, kHeavy = 2, kLong = 3;
 
 void AddRegion(int id, int n, int top, int height, int series, int points, const char* caption) {
     tKVR_REGION r{};
@@ -69,6 +73,47 @@ void Build() {
     c.nWidth = 1200, c.nHeight = 1500;
     KVR_CreateChartI(nullptr, kHeavy, &c);
     for (int r = 0; r < 5; ++r) AddRegion(kHeavy, r + 1, 5 + r * 300, 290, 9, 1000, "Sensor block");
+}
+
+// One line series of KVR_MAX_POINTS values: a noisy signal, so that every
+// pixel column holds a spread of values.
+void BuildLong() {
+    static bool built = false;
+    if (built) return;
+    built = true;
+    tKVR_CHART c{};
+    c.nWidth = 600, c.nHeight = 450;
+    KVR_CreateChartI(nullptr, kLong, &c);
+    tKVR_REGION r{};
+    r.nLeft = 5, r.nTop = 5, r.nWidth = -5, r.nHeight = -5;
+    KVR_AddRegionI(kLong, &r);
+    tKVR_GRID g{};
+    KVR_AddGridI(kLong, 1, &g);
+    tKVR_DATAAXIS d{};
+    d.nAlignment = 1;
+    KVR_AddDataAxisI(kLong, 1, &d);
+    tKVR_LABELAXIS l{};
+    l.nTickCount = 10, l.nAlignment = 8;
+    KVR_AddLabelAxisI(kLong, 1, "", &l);
+    std::vector<double> v(KVR_MAX_POINTS);
+    uint32_t seed = 12345;
+    for (size_t i = 0; i < v.size(); ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        v[i] = 50 + 30 * std::sin(double(i) * 2e-6) + double(seed >> 24) / 32.0;
+    }
+    tKVR_LINESERIES ls{};
+    ls.nType = 21, ls.nStyle = 21, ls.nLineStyle = 1, ls.nWhichDataAxis = 1;
+    KVR_AddLineSeriesI(kLong, 1, v.data(), int32_t(v.size()), nullptr, 0, &ls);
+}
+
+// Ten million points as Draw2File writes them: layout, scene, pixels, PNG.
+void BM_TenMillionPoints(benchmark::State& state) {
+    BuildLong();
+    std::string out = (std::filesystem::temp_directory_path() / "kelvra_bench_long.png").string();
+    for (auto _ : state) {
+        if (KVR_Draw2File(kLong, out.c_str(), 0, 0, 0) != KVR_OK) state.SkipWithError("Draw2File failed");
+    }
+    std::filesystem::remove(out);
 }
 
 const kelvra::ChartDef& Def(int id) { return kelvra::FindChart(id)->def; }
@@ -144,5 +189,6 @@ BENCHMARK(BM_Layout)->Arg(kTypical)->Arg(kHeavy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Scene)->Arg(kTypical)->Arg(kHeavy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CairoRender)->Arg(kTypical)->Arg(kHeavy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullRedraw)->Arg(kTypical)->Arg(kHeavy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TenMillionPoints)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 BENCHMARK_MAIN();

@@ -17,11 +17,15 @@ std::string BuildDataString(ChartDocument& doc);
 // cannot be written is reported through writeFailed, and the previous file survives.
 std::string WriteDataString(ChartDocument& doc, std::string_view fileName, bool* writeFailed = nullptr);
 
-// Reads a chart file into the document. An unreadable or empty file, or a text of a
-// single item, leaves the document as the caller reset it; the result then is false.
+// Reads a chart file into the document. An unreadable or empty file, a text of a single
+// item, or one without any item of a five-digit code (a file of another kind that happens
+// to hold a "|") holds no chart: the document stays as the caller reset it and the result
+// is false.
 bool ReadDataString(ChartDocument& doc, const std::string& fileName);
 // The same for a DataString already in memory.
 bool ReadDataStringText(ChartDocument& doc, std::string_view text);
+// Whether ReadDataStringText would find a chart in the text.
+bool HoldsChartText(std::string_view text);
 
 // Whether a text can be a DataString at all: after leading blanks it starts with an
 // item code of five digits and holds a "|". The reader itself takes any text with a

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <vector>
@@ -45,6 +46,21 @@ std::string_view RepairOldForm(std::string_view item, std::string& buffer) {
     buffer = code;
     if (item.size() > 6) buffer.append(item.substr(6));
     return buffer;
+}
+
+// Five digits: a control, region, series or object item's code.
+bool HasItemCode(std::string_view item) {
+    if (item.size() < 5) return false;
+    return std::all_of(item.begin(), item.begin() + 5, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// More than one item, and (so that some "|" in a file of another kind does not make a
+// chart) at least one with a chart item's code.
+bool HoldsChart(const std::vector<std::string_view>& itemsList) {
+    if (itemsList.size() < 2) return false;
+    std::string repaired;
+    return std::any_of(itemsList.begin(), itemsList.end(),
+                       [&](std::string_view raw) { return HasItemCode(RepairOldForm(raw, repaired)); });
 }
 
 int DigitAt(std::string_view item, std::size_t pos, std::size_t len) {
@@ -267,7 +283,7 @@ bool ReadDataStringText(ChartDocument& doc, std::string_view text) {
         if (c != '\r' && c != '\n') *o++ = c;
     flat.resize(static_cast<std::size_t>(o - flat.data()));
     std::vector<std::string_view> itemsList = Split(flat, '|');
-    if (itemsList.size() == 1) return false;
+    if (!HoldsChart(itemsList)) return false;
 
     ZeroControlAndRegions(doc);
     int objectItems = 0;
@@ -309,6 +325,14 @@ bool LooksLikeDataString(std::string_view text) {
     for (std::size_t k = i; k < i + 5; ++k)
         if (!std::isdigit(static_cast<unsigned char>(text[k]))) return false;
     return text.find('|') != std::string_view::npos;
+}
+
+bool HoldsChartText(std::string_view text) {
+    std::string flat;
+    flat.reserve(text.size());
+    for (char c : text)
+        if (c != '\r' && c != '\n') flat.push_back(c);
+    return HoldsChart(Split(flat, '|'));
 }
 
 bool LoadChartText(ChartDocument& doc, std::string_view text, const std::string& fileName) {

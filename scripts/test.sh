@@ -91,14 +91,21 @@ fi
 # --- extra steps ----------------------------------------------------------------
 # Further checks. Each step adds a line with `note` and sets failed=1 when it fails.
 
-# The chart-file reader against arbitrary input, with ASan and UBSan, for a bounded time.
-echo "=== fuzz (DataString reader) ==="
-if bash scripts/fuzz.sh "${KVR_FUZZ_SECONDS:-45}" 2>&1 | tee "$LOG_DIR/fuzz.log"; then
-  note "fuzz: 1 passed, 0 failed ($(grep -Eo 'Done [0-9]+ runs' "$LOG_DIR/fuzz.log" | tail -1 || true))"
-else
-  failed=1
-  note "fuzz: 0 passed, 1 failed (see $LOG_DIR/fuzz.log and build/fuzz/artifacts)"
-fi
+# Arbitrary chart files, with ASan and UBSan, for a bounded time: the reader on its own,
+# then the whole way from the file to the source texts and the library's picture.
+# KVR_FUZZ_SECONDS sets both times (default 45 and 25 seconds).
+fuzz_step() {
+  local label="$1" target="$2" seconds="$3" fresh="$4" log="$LOG_DIR/$2.log"
+  echo "=== fuzz ($label) ==="
+  if KVR_FUZZ_FRESH="$fresh" bash scripts/fuzz.sh "$seconds" "$target" 2>&1 | tee "$log"; then
+    note "fuzz $label: 1 passed, 0 failed ($(grep -Eo 'Done [0-9]+ runs' "$log" | tail -1 || true))"
+  else
+    failed=1
+    note "fuzz $label: 0 passed, 1 failed (see $log and build/fuzz/artifacts)"
+  fi
+}
+fuzz_step "DataString reader" datastring_fuzz "${KVR_FUZZ_SECONDS:-45}" 0
+fuzz_step "whole path" whole_path_fuzz "${KVR_FUZZ_SECONDS:-25}" 1
 
 # --- summary --------------------------------------------------------------------
 echo

@@ -32,6 +32,25 @@ TEST(ReadDataString, NothingToReadLeavesTheCallersState) {
     EXPECT_EQ(WriteDataString(*doc, ""), reset);
 }
 
+// Some "|" in a file of another kind is no chart: without an item of a five-digit code
+// the document keeps the caller's state (it used to become a chart of size 0 x 0).
+TEST(ReadDataString, TextWithoutAnyItemCodeHoldsNoChart) {
+    const std::string reset = WriteDataString(*OpenState(), "");
+    for (const std::string& text : {std::string("|"), std::string("||\r\n|"), std::string("a|b"),
+                                    std::string("name|age\n1234|x"), std::string("\x89PNG|\x1a\n")}) {
+        auto doc = OpenState();
+        EXPECT_FALSE(ReadDataStringText(*doc, text)) << text;
+        EXPECT_FALSE(HoldsChartText(text)) << text;
+        EXPECT_EQ(WriteDataString(*doc, ""), reset) << text;
+    }
+    // One item with a code is enough, wherever it stands; old codes with a blank count.
+    for (const std::string& text : {std::string("junk|00003300"), std::string("0000 3300|x"), std::string("|01001 1")}) {
+        auto doc = OpenState();
+        EXPECT_TRUE(ReadDataStringText(*doc, text)) << text;
+        EXPECT_TRUE(HoldsChartText(text)) << text;
+    }
+}
+
 TEST(ReadDataString, ItemsAndNumbers) {
     auto doc = Read("00001 600|00009412|00003999999999999|00004-3000000000|000082.6|10001 1|10020-.25|10021 1E+3x");
     EXPECT_EQ(doc->control.nHelpingGridSize, 600);  // old form with a blank in the code

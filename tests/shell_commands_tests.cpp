@@ -112,7 +112,7 @@ TEST_F(CommandsFixture, AFailedSaveIsReportedAndKeepsThePreviousFile) {
     dialogs.answers = {missing};
     SaveChartAs(shell);
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, SaveFailedText(missing));
+    EXPECT_EQ(boxes.shown[0].text, "Error while writing " + missing + ": its folder does not exist. The chart was not saved.");
     EXPECT_EQ(boxes.shown[0].caption, "KVRDesigner");
     EXPECT_EQ(boxes.shown[0].style, kMbIconWarning);
     // The settings were stored before the chart.
@@ -125,6 +125,7 @@ TEST_F(CommandsFixture, AFailedSaveIsReportedAndKeepsThePreviousFile) {
     doc->sFileName = dir.Path("taken.kvr");
     SaveChart(shell);
     ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "Error while writing " + dir.Path("taken.kvr") + ": it is a folder. The chart was not saved.");
     EXPECT_TRUE(std::filesystem::is_directory(dir.Path("taken.kvr")));
 }
 
@@ -150,6 +151,27 @@ TEST_F(CommandsFixture, OpenAsksLoadsResetsTheViewAndListsTheFile) {
     EXPECT_EQ(doc->control.nWidth, 300);
     EXPECT_EQ(view.caption, "KVRDesigner  [" + file + "]");
     EXPECT_EQ(Recent(), (std::vector<std::string>{file, "C:\\b.kvr", "C:\\c.kvr", ""}));
+}
+
+// The chart shown is kept, so nothing is lost and the next Save cannot overwrite the file.
+TEST_F(CommandsFixture, OpeningAFileThatHoldsNoChartSaysSoAndChangesNothing) {
+    const std::string garbage = dir.Write("notes.kvr", "shopping | list");
+    doc->control.nWidth = 321;
+    doc->sFileName = dir.Path("mine.kvr");
+    state.sRecentFiles = {"", "C:\\b.kvr", "", "", ""};
+    dialogs.answers = {garbage};
+    OpenChart(shell, "");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "The file " + garbage +
+                                       " holds no chart: it is not a KVRDesigner chart file. The chart shown stays "
+                                       "as it was.");
+    EXPECT_EQ(boxes.shown[0].caption, "KVRDesigner");
+    EXPECT_EQ(view.resets, 0);
+    EXPECT_EQ(doc->control.nWidth, 321);
+    EXPECT_EQ(doc->sFileName, dir.Path("mine.kvr"));
+    EXPECT_EQ(Recent(), (std::vector<std::string>{"C:\\b.kvr", "", "", ""}));
+    SaveChart(shell);
+    EXPECT_EQ(dir.Read("notes.kvr"), "shopping | list");
 }
 
 TEST_F(CommandsFixture, AMissingRecentFileStartsANewChartAndLeavesTheList) {

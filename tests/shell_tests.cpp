@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "caption.h"
@@ -91,9 +92,10 @@ TEST_F(ShellFixture, StartChartChoice) {
     EXPECT_EQ(doc->control.nHeight, 0);  // read without defaults first
 
     doc = std::make_unique<ChartDocument>();
-    ReadSettings(*doc, shell, dir.Path("missing.kvr"));
+    ReadSettings(*doc, shell, "");  // no command line: the last file
     EXPECT_EQ(doc->sFileName, last);
     EXPECT_EQ(doc->control.nWidth, 700);
+    EXPECT_TRUE(boxes.shown.empty());
 
     // "untitled" as the last file means none, even when such a file exists.
     Set("LastFile", "untitled");
@@ -109,6 +111,51 @@ TEST_F(ShellFixture, StartChartChoice) {
     EXPECT_EQ(doc->sFileName, empty);
     EXPECT_EQ(doc->control.nWidth, 600);
     EXPECT_EQ(doc->Region(1).nUsed, 1);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// A start file that cannot be opened as a chart is reported, and the designer starts
+// untitled from the defaults, so that the next Save cannot overwrite that file.
+TEST_F(ShellFixture, StartFileThatCannotBeOpenedIsReportedAndNotAdopted) {
+    const std::string last = dir.Write("last.kvr", "00003700|00009412|10001 1");
+    Set("LastFile", last);
+    std::filesystem::create_directories(dir.Path("folder.kvr"));
+    const std::string garbage = dir.Write("garbage.kvr", "|");
+    struct Case {
+        std::string cmdFile;
+        std::string message;
+    } cases[] = {
+        {dir.Path("missing.kvr"), "The chart file " + dir.Path("missing.kvr") + " does not exist."},
+        {dir.Path("folder.kvr"), "The chart file " + dir.Path("folder.kvr") + " is a folder, not a file."},
+        {garbage, "The file " + garbage + " holds no chart: it is not a KVRDesigner chart file."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cmdFile);
+        boxes.shown.clear();
+        doc = std::make_unique<ChartDocument>();
+        ReadSettings(*doc, shell, c.cmdFile);
+        EXPECT_EQ(doc->sFileName, "untitled");
+        EXPECT_EQ(doc->control.nWidth, 600) << "the defaults, not the last file";
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, c.message + " KVRDesigner starts with a new, untitled chart.");
+        EXPECT_EQ(boxes.shown[0].caption, "KVRDesigner");
+        EXPECT_EQ(boxes.shown[0].style, kMbIconWarning);
+    }
+    EXPECT_EQ(dir.Read("garbage.kvr"), "|");
+
+    // The last file is checked the same way; one that is gone is passed over silently.
+    boxes.shown.clear();
+    Set("LastFile", garbage);
+    doc = std::make_unique<ChartDocument>();
+    ReadSettings(*doc, shell, "");
+    EXPECT_EQ(doc->sFileName, "untitled");
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    boxes.shown.clear();
+    Set("LastFile", dir.Path("deleted.kvr"));
+    doc = std::make_unique<ChartDocument>();
+    ReadSettings(*doc, shell, "");
+    EXPECT_EQ(doc->sFileName, "untitled");
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(ShellFixture, RecentFiles) {
@@ -168,15 +215,47 @@ TEST_F(ShellFixture, LoadChartFileStartsFromTheDefaults) {
     doc->Object(3).nNumber = 3;
     doc->Object(3).nType = 1;
     const std::string file = dir.Write("one.kvr", "00003300|00009412|20001 1");
-    LoadChartFile(*doc, file);
+    std::string problem;
+    EXPECT_TRUE(LoadChartFile(*doc, file, problem));
+    EXPECT_EQ(problem, "");
     EXPECT_EQ(doc->sFileName, file);
     EXPECT_EQ(doc->control.nWidth, 300);
     EXPECT_EQ(doc->Object(3).nNumber, 0);
     EXPECT_EQ(doc->Region(2).nUsed, 1);
 
-    LoadChartFile(*doc, dir.Path("gone.kvr"));  // unreadable: the reset chart carries the name
+    // An empty file opens as the reset chart under its name.
+    const std::string empty = dir.Write("empty.kvr", "");
+    EXPECT_TRUE(LoadChartFile(*doc, empty, problem));
     EXPECT_EQ(doc->control.nWidth, 600);
-    EXPECT_EQ(doc->sFileName, dir.Path("gone.kvr"));
+    EXPECT_EQ(doc->sFileName, empty);
+}
+
+// A file that holds no chart is never adopted: the next Save would overwrite it.
+TEST_F(ShellFixture, FilesThatHoldNoChartAreRefusedWithTheirReason) {
+    std::filesystem::create_directories(dir.Path("folder.kvr"));
+    struct Case {
+        std::string file;
+        std::string problem;
+    } cases[] = {
+        {dir.Path("gone.kvr"), "The chart file " + dir.Path("gone.kvr") + " does not exist."},
+        {dir.Path("folder.kvr"), "The chart file " + dir.Path("folder.kvr") + " is a folder, not a file."},
+        {dir.Write("bar.kvr", "|"), "The file " + dir.Path("bar.kvr") + " holds no chart: it is not a KVRDesigner chart file."},
+        {dir.Write("text.kvr", "Dear diary|today"),
+         "The file " + dir.Path("text.kvr") + " holds no chart: it is not a KVRDesigner chart file."},
+        {dir.Write("png.kvr", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR|", 17)),
+         "The file " + dir.Path("png.kvr") + " holds no chart: it is not a KVRDesigner chart file."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        doc = NewChart();
+        doc->control.nWidth = 321;
+        doc->sFileName = "mine.kvr";
+        std::string problem;
+        EXPECT_FALSE(LoadChartFile(*doc, c.file, problem));
+        EXPECT_EQ(problem, c.problem);
+        EXPECT_EQ(doc->control.nWidth, 321) << "the chart the user had stays";
+        EXPECT_EQ(doc->sFileName, "mine.kvr");
+    }
 }
 
 TEST(Caption, MainWindow) {

@@ -10,6 +10,7 @@
 #include "api_internal.h"
 #include "chart_document.h"
 #include "datastring.h"
+#include "file_io.h"
 #include "chart_translator.h"
 #include "kelvra_sink.h"
 #include "layout.h"
@@ -38,6 +39,15 @@ bool LooksLikeDataString(const std::string& text) {
     for (size_t k = i; k < i + 5; ++k)
         if (!std::isdigit(static_cast<unsigned char>(text[k]))) return false;
     return text.find('|') != std::string::npos;
+}
+
+// Characters no file name can hold on Windows, and line breaks: such a text was meant
+// as a chart, not as the name of one.
+bool CannotNameAFile(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char ch) {
+        const auto c = static_cast<unsigned char>(ch);
+        return c < 32 || c == '|' || c == '<' || c == '>' || c == '"' || c == '*' || c == '?';
+    });
 }
 
 std::string Joined(const std::vector<std::string>& items, const char* sep) {
@@ -129,13 +139,15 @@ void PutObject(kvr::CustomObjectRecord& r, int number, const CustomObject& o) {
 int32_t CreateChartFromText(void* parent, int32_t id, int32_t left, int32_t top, const std::string& text) {
     auto doc = std::make_unique<kvr::ChartDocument>();
     kvr::PrepareForOpen(*doc);
-    if (LooksLikeDataString(text)) {
-        if (!kvr::ReadDataStringText(*doc, text)) return KVR_ERR_FORMAT;
-    } else {
-        std::error_code ec;
-        if (text.empty() || !std::filesystem::is_regular_file(text, ec)) return KVR_ERR_FILE;
-        if (!kvr::ReadDataString(*doc, text)) return KVR_ERR_FORMAT;
+    std::string bytes;
+    const std::string* chartText = &text;
+    if (!LooksLikeDataString(text)) {
+        const kvr::ReadStatus read = kvr::ReadFileBytes(text, bytes);
+        if (read == kvr::ReadStatus::Missing) return CannotNameAFile(text) ? KVR_ERR_FORMAT : KVR_ERR_FILE;
+        if (read != kvr::ReadStatus::Ok) return KVR_ERR_FILE;
+        chartText = &bytes;
     }
+    if (!kvr::ReadDataStringText(*doc, *chartText)) return KVR_ERR_FORMAT;
     EngineSink sink;
     const int32_t rc = kvr::TranslateChart(*doc, sink, kvr::ChartPlacement{parent, id, top, left}, true);
     return rc < 0 ? rc : KVR_OK;

@@ -45,6 +45,12 @@ R Guard(F&& body) {
     return R();
 }
 
+// A picture this size fits the documented limits (negative sizes count as 0).
+bool SizeAllowed(int64_t w, int64_t h) {
+    w = std::max<int64_t>(w, 0), h = std::max<int64_t>(h, 0);
+    return w <= KVR_MAX_SIZE && h <= KVR_MAX_SIZE && w * h <= KVR_MAX_PIXELS;
+}
+
 RegionDef* Region(ChartEntry* c, int32_t n) {
     if (!c || n < 1 || size_t(n) > c->def.regions.size()) return nullptr;
     return &c->def.regions[size_t(n - 1)];
@@ -175,6 +181,7 @@ namespace kelvra::api {
 int32_t CreateChartI(void* hParent, int32_t nCtrlId, const tKVR_CHART* chart) {
     if (!GraphicsAvailable()) return KVR_ERR_NOGRAPHICS;
     if (!chart) return KVR_ERR_BADARG;
+    if (!SizeAllowed(chart->nWidth, chart->nHeight)) return KVR_ERR_LIMIT;
     void* window = nullptr;
     void* oldParent = nullptr;
     ChartEntry& c = ReplaceChart(nCtrlId, &window, &oldParent);
@@ -535,13 +542,15 @@ int32_t Draw2File(int32_t nCtrlId, const char* sFile, int32_t nWidth, int32_t nH
     if (!c) return KVR_ERR_NOCHART;
     std::string path = CallerText(sFile, 4096);
     if (Trim(path).empty() || nWidth < 0 || nHeight < 0 || nScale < 0) return KVR_ERR_BADARG;
-    int w = nWidth > 0 ? std::min(nWidth, KVR_MAX_SIZE) : c->def.width;
-    int h = nHeight > 0 ? std::min(nHeight, KVR_MAX_SIZE) : c->def.height;
+    int w = nWidth > 0 ? nWidth : c->def.width;
+    int h = nHeight > 0 ? nHeight : c->def.height;
     if (w <= 0 || h <= 0) return KVR_ERR_EMPTYCHART;
+    if (!SizeAllowed(w, h)) return KVR_ERR_LIMIT;
     // A scaled picture keeps the layout of its size and is drawn magnified.
     const double scale = nScale > 0 ? nScale / 100.0 : 1.0;
-    if (std::lround(w * scale) > KVR_MAX_SIZE || std::lround(h * scale) > KVR_MAX_SIZE) return KVR_ERR_LIMIT;
-    if (std::lround(w * scale) < 1 || std::lround(h * scale) < 1) return KVR_ERR_EMPTYCHART;
+    const int64_t sw = std::llround(w * scale), sh = std::llround(h * scale);
+    if (!SizeAllowed(sw, sh)) return KVR_ERR_LIMIT;
+    if (sw < 1 || sh < 1) return KVR_ERR_EMPTYCHART;
     Scene scene = Render(c->def, w, h);
     return ExportScene(scene, path, scale);
 }

@@ -1,9 +1,10 @@
 #include "datafile.h"
 
 #include <cmath>
-#include <fstream>
+#include <cstdint>
 #include <limits>
 
+#include "file_io.h"
 #include "kelvra.h"
 #include "text_util.h"
 
@@ -11,19 +12,17 @@ namespace kelvra {
 
 namespace {
 
-constexpr std::streamoff kMaxFileBytes = 512ll << 20;
+constexpr std::uint64_t kMaxFileBytes = 512ull << 20;
 
+// Only plain files are read: a pipe or device named as a data file would block the
+// caller forever. A folder, a device or a file that cannot be opened is a file error;
+// only a file too large to read is a limit.
 bool ReadWhole(const std::string& path, std::string& bytes, int& err) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return err = KVR_ERR_FILE, false;
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    if (size < 0) return err = KVR_ERR_FILE, false;
-    if (size > kMaxFileBytes) return err = KVR_ERR_LIMIT, false;
-    in.seekg(0);
-    bytes.resize(size_t(size));
-    if (size > 0 && !in.read(bytes.data(), size)) return err = KVR_ERR_FILE, false;
-    return true;
+    switch (kvr::ReadFileBytes(path, bytes, kMaxFileBytes)) {
+    case kvr::ReadStatus::Ok: return true;
+    case kvr::ReadStatus::TooLarge: err = KVR_ERR_LIMIT; return false;
+    default: err = KVR_ERR_FILE; return false;
+    }
 }
 
 // "2,3", "2-5", "1, 4": 1-based field numbers in the given order.

@@ -85,6 +85,37 @@ void DrawSymbol(Scene& scene, int symbol, Point c, Argb color);
 // A smooth curve through the points (Catmull-Rom), sampled; closed joins the end
 // back to the start.
 std::vector<Point> SplineThrough(const std::vector<Point>& p, bool closed = false);
+// A long polyline reduced to what its pixels show, so that drawing a series of millions
+// of points costs about as much as drawing one that fills the plot once. Of every run of
+// consecutive vertices inside one sliver of kThinSliver pixels along the axis the series
+// runs along (x for upright charts, y for sideways ones), only the first, the lowest,
+// the highest and the last stay, in their order: the line through them covers the same
+// pixels, since the full line is continuous inside the sliver and reaches both extremes.
+// Only antialiased edges differ, by the inner vertices' offsets within a sliver: at most
+// 40 of 255 levels with slivers of an eighth of a pixel (the thinning tests measure it).
+// A dash pattern or a mitred join would not survive, so only solid lines with round
+// joins are thinned. Polylines of up to kThinFrom vertices stay as they are.
+constexpr double kThinSliver = 0.125;
+constexpr size_t kThinFrom = 2048;
+std::vector<Point> ThinPolyline(const std::vector<Point>& pts, bool alongX, double sliver = kThinSliver);
+// The same, fed one vertex at a time, so that millions of points never need to be in
+// memory at once; thins whatever it is given.
+class PolylineThinner {
+public:
+    explicit PolylineThinner(bool alongX, double sliver = kThinSliver) : alongX_(alongX), sliver_(sliver) {}
+    void Add(Point p);
+    std::vector<Point> Finish();
+
+private:
+    void Flush();
+    bool alongX_;
+    double sliver_;
+    std::vector<Point> out_;
+    size_t count_ = 0;  // vertices in the open run
+    double run_ = 0;    // its sliver
+    Point first_{}, lo_{}, hi_{}, last_{};
+    size_t loAt_ = 0, hiAt_ = 0;
+};
 // An elliptic arc from angle a0 to a1 (radians, clockwise on screen) appended to
 // the path; a fresh path starts at the arc's first point.
 void AppendArc(Path& path, Point c, double rx, double ry, double a0, double a1);

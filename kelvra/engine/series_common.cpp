@@ -79,6 +79,52 @@ std::vector<Point> SplineThrough(const std::vector<Point>& p, bool closed) {
     return out;
 }
 
+void PolylineThinner::Add(Point p) {
+    const double along = alongX_ ? p.x : p.y, across = alongX_ ? p.y : p.x;
+    const double sliver = std::floor(along / sliver_);
+    // A vertex off the drawing (NaN) never matches and stays a run of its own.
+    if (count_ > 0 && sliver != run_) Flush();
+    if (count_ == 0) {
+        run_ = sliver;
+        first_ = lo_ = hi_ = p;
+        loAt_ = hiAt_ = 0;
+    } else {
+        if (across < (alongX_ ? lo_.y : lo_.x)) lo_ = p, loAt_ = count_;
+        if (across > (alongX_ ? hi_.y : hi_.x)) hi_ = p, hiAt_ = count_;
+    }
+    last_ = p;
+    ++count_;
+}
+
+void PolylineThinner::Flush() {
+    if (count_ == 0) return;
+    // First, the two extremes in their order, last; none twice.
+    const bool loFirst = loAt_ <= hiAt_;
+    const std::pair<size_t, Point> keep[4] = {{0, first_},
+                                              {loFirst ? loAt_ : hiAt_, loFirst ? lo_ : hi_},
+                                              {loFirst ? hiAt_ : loAt_, loFirst ? hi_ : lo_},
+                                              {count_ - 1, last_}};
+    size_t written = count_;  // no index yet
+    for (const auto& [at, p] : keep) {
+        if (at == written) continue;
+        out_.push_back(p);
+        written = at;
+    }
+    count_ = 0;
+}
+
+std::vector<Point> PolylineThinner::Finish() {
+    Flush();
+    return std::move(out_);
+}
+
+std::vector<Point> ThinPolyline(const std::vector<Point>& pts, bool alongX, double sliver) {
+    if (pts.size() <= kThinFrom) return pts;
+    PolylineThinner thinner(alongX, sliver);
+    for (const Point& p : pts) thinner.Add(p);
+    return thinner.Finish();
+}
+
 void AppendArc(Path& path, Point c, double rx, double ry, double a0, double a1) {
     auto pt = [&](double a) { return Point{c.x + rx * std::cos(a), c.y + ry * std::sin(a)}; };
     Point start = pt(a0);

@@ -3,6 +3,7 @@
 // cable, 3D and gradient styles.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include "series.h"
@@ -20,11 +21,31 @@ int Rep(const SeriesDef& s) { return s.lineStyle >= 1 && s.lineStyle <= 6 ? s.li
 bool WithArea(const SeriesDef& s) { return AreaType(s.type) || Rep(s) >= 4; }
 bool Area3D(const SeriesDef& s) { return AreaType(s.type) && s.style >= 29 && s.style <= 32; }
 
-// One series' points after stacking: value top and bottom per point.
+// One series' points after stacking: value top and bottom per point. A plain series
+// reads its own values and computes its category positions, so that a series of
+// millions of points is not copied for every drawing.
 struct Track {
-    std::vector<double> top, base;
-    std::vector<double> cat;
-    std::vector<bool> ok;
+    enum class Slots { Listed, Spread, Indexed };
+    const std::vector<double>* values = nullptr;
+    bool stacked = false;
+    std::vector<double> top, base;  // stacked series only
+    Slots slots = Slots::Spread;
+    std::vector<double> cat;        // Listed: from the points-per-column list
+    double columns = 1;
+
+    double Top(size_t i) const { return stacked ? top[i] : (*values)[i]; }
+    double Base(size_t i) const { return stacked ? base[i] : 0.0; }
+    bool Ok(size_t i) const { return stacked || std::isfinite((*values)[i]); }
+    // As PointSlots spreads them (Spread), or from the grid's left edge to its right (Indexed).
+    double Cat(size_t i) const {
+        const size_t n = values->size();
+        switch (slots) {
+        case Slots::Listed: return cat[i];
+        case Slots::Indexed: return n > 1 ? double(i) * columns / double(n - 1) : columns / 2.0;
+        case Slots::Spread: break;
+        }
+        return (double(i) + 0.5) * (std::max(1.0, columns) / double(n));
+    }
 };
 
 // Stacks are kept apart by axis and by plain/percent.
@@ -44,21 +65,18 @@ std::vector<Track> Tracks(const RegionDef& region, int columns) {
         const SeriesDef& s = region.series[k];
         if (s.kind != SeriesKind::Line) continue;
         Track& t = tracks[k];
+        t.values = &s.values;
+        t.columns = columns;
         size_t n = s.values.size();
-        t.top.resize(n), t.base.assign(n, 0.0), t.ok.assign(n, true);
         if (IndexedType(s.type)) {
-            t.cat.resize(n);
-            for (size_t i = 0; i < n; ++i) t.cat[i] = n > 1 ? double(i) * columns / double(n - 1) : columns / 2.0;
-        } else {
+            t.slots = Track::Slots::Indexed;
+        } else if (!s.columns.empty()) {
+            t.slots = Track::Slots::Listed;
             t.cat = PointSlots(n, s.columns, columns);
         }
-        if (!StackedType(s.type)) {
-            for (size_t i = 0; i < n; ++i) {
-                t.top[i] = s.values[i];
-                t.ok[i] = std::isfinite(s.values[i]);
-            }
-            continue;
-        }
+        if (!StackedType(s.type)) continue;
+        t.stacked = true;
+        t.top.resize(n), t.base.resize(n);
         std::vector<double>& run = running[StackKey(s)];
         if (run.size() < n) run.resize(n, 0.0);
         const std::vector<double>* sum = PercentType(s.type) ? &sums[StackKey(s)] : nullptr;
@@ -74,7 +92,7 @@ std::vector<Track> Tracks(const RegionDef& region, int columns) {
 }
 
 // The drawn vertices between points: straight, smoothed or in steps.
-std::vector<Point> Flatten(const std::vector<Point>& p, int rep, bool horizontal) {
+std::vector<Point> Flatten(std::vector<Point> p, int rep, bool horizontal) {
     if (p.size() < 2) return p;
     int r = rep > 3 ? rep - 3 : rep;
     std::vector<Point> out;
@@ -99,13 +117,14 @@ std::vector<Point> Flatten(const std::vector<Point>& p, int rep, bool horizontal
 }
 
 // Runs of consecutive valid points.
-std::vector<std::pair<size_t, size_t>> Runs(const std::vector<bool>& ok) {
+std::vector<std::pair<size_t, size_t>> Runs(const Track& t) {
     std::vector<std::pair<size_t, size_t>> runs;
+    const size_t n = t.values ? t.values->size() : 0;
     size_t i = 0;
-    while (i < ok.size()) {
-        while (i < ok.size() && !ok[i]) ++i;
+    while (i < n) {
+        while (i < n && !t.Ok(i)) ++i;
         size_t start = i;
-        while (i < ok.size() && ok[i]) ++i;
+        while (i < n && t.Ok(i)) ++i;
         if (i > start) runs.push_back({start, i});
     }
     return runs;
@@ -145,25 +164,74 @@ Pen LinePen(const SeriesDef& s, Argb c) {
 }
 
 struct Geometry {
-    std::vector<Point> top, base;  // flattened
-    std::vector<Point> points;     // the data points themselves
+    std::vector<Point> top, base;  // flattened, and thinned where the series is dense
+    std::vector<Point> points;     // the data points themselves (for symbols and labels)
     std::vector<size_t> index;     // data index of each point
 };
 
-std::vector<Geometry> Build(const SeriesEnv& env, const SeriesDef& s, const Track& t) {
+// Dense series are thinned to what their pixels show; a dash pattern (drawn with
+// mitred joins) would not survive.
+bool Thinnable(const SeriesDef& s) { return AreaType(s.type) || LinePen(s, 0).round; }
+
+// The vertices of one run as Flatten draws them, handed to `add` one by one: straight
+// or in steps (splines need their neighbours and are flattened whole).
+template <typename Add>
+void StreamFlattened(size_t a, size_t b, int rep, bool horizontal, const std::function<Point(size_t)>& at, Add add) {
+    const bool stair = (rep > 3 ? rep - 3 : rep) == 3;
+    Point prev{};
+    for (size_t i = a; i < b; ++i) {
+        const Point p = at(i);
+        if (stair && i > a) {
+            if (horizontal) {
+                const double my = (prev.y + p.y) / 2;
+                add(Point{prev.x, my}), add(Point{p.x, my});
+            } else {
+                const double mx = (prev.x + p.x) / 2;
+                add(Point{mx, prev.y}), add(Point{mx, p.y});
+            }
+        }
+        add(p);
+        prev = p;
+    }
+}
+
+std::vector<Geometry> Build(const SeriesEnv& env, const SeriesDef& s, const Track& t, bool keepPoints) {
     const PlotFrame& f = env.frame;
     int axis = AxisIndex(s);
+    const double zero = f.Clamp(0, axis);
+    const std::function<Point(size_t)> top = [&](size_t i) { return f.At(t.Cat(i), t.Top(i), axis); };
+    const std::function<Point(size_t)> base = [&](size_t i) {
+        return f.At(t.Cat(i), StackedType(s.type) ? t.Base(i) : zero, axis);
+    };
+    const int rep = Rep(s) > 3 ? Rep(s) - 3 : Rep(s);
     std::vector<Geometry> out;
-    for (auto [a, b] : Runs(t.ok)) {
+    for (auto [a, b] : Runs(t)) {
         Geometry g;
-        std::vector<Point> base;
-        for (size_t i = a; i < b; ++i) {
-            g.points.push_back(f.At(t.cat[i], t.top[i], axis));
-            g.index.push_back(i);
-            base.push_back(f.At(t.cat[i], StackedType(s.type) ? t.base[i] : f.Clamp(0, axis), axis));
+        const size_t vertices = rep == 3 ? 3 * (b - a) : rep == 2 ? 8 * (b - a) : b - a;
+        const bool thin = Thinnable(s) && vertices > kThinFrom;
+        if (thin && !keepPoints && rep != 2) {
+            // Millions of points go straight into the thinning, never all into memory.
+            PolylineThinner topThin(!f.horizontal), baseThin(!f.horizontal);
+            StreamFlattened(a, b, Rep(s), f.horizontal, top, [&](Point p) { topThin.Add(p); });
+            StreamFlattened(a, b, Rep(s), f.horizontal, base, [&](Point p) { baseThin.Add(p); });
+            g.top = topThin.Finish();
+            g.base = baseThin.Finish();
+            out.push_back(std::move(g));
+            continue;
         }
-        g.top = Flatten(g.points, Rep(s), f.horizontal);
-        g.base = Flatten(base, Rep(s), f.horizontal);
+        std::vector<Point> points, bottom;
+        points.reserve(b - a), bottom.reserve(b - a);
+        for (size_t i = a; i < b; ++i) points.push_back(top(i)), bottom.push_back(base(i));
+        if (keepPoints) {
+            g.points = points;
+            for (size_t i = a; i < b; ++i) g.index.push_back(i);
+        }
+        g.top = Flatten(std::move(points), Rep(s), f.horizontal);
+        g.base = Flatten(std::move(bottom), Rep(s), f.horizontal);
+        if (thin) {
+            g.top = ThinPolyline(g.top, !f.horizontal);
+            g.base = ThinPolyline(g.base, !f.horizontal);
+        }
         out.push_back(std::move(g));
     }
     return out;
@@ -257,8 +325,9 @@ void Fit(const RegionDef& region, FitResult& fit) {
             e.Add(0), e.Add(100);
             continue;
         }
-        for (size_t i = 0; i < tracks[k].top.size(); ++i)
-            if (tracks[k].ok[i]) e.Add(tracks[k].top[i]);
+        const Track& t = tracks[k];
+        for (size_t i = 0; i < s.values.size(); ++i)
+            if (t.Ok(i)) e.Add(t.Top(i));
     }
 }
 
@@ -268,7 +337,7 @@ void RenderAreas(const SeriesEnv& env) {
         const SeriesDef& s = env.region.series[k];
         if (s.kind != SeriesKind::Line || !WithArea(s)) continue;
         Argb color = SeriesColor(s, int(k));
-        for (const Geometry& g : Build(env, s, tracks[k])) DrawArea(env, s, int(k), g, color);
+        for (const Geometry& g : Build(env, s, tracks[k], false)) DrawArea(env, s, int(k), g, color);
     }
     env.scene.Tag(Role::Area);
 }
@@ -281,7 +350,7 @@ void RenderLines(const SeriesEnv& env) {
         Argb color = SeriesColor(s, int(k));
         int axis = AxisIndex(s);
         int symbol = s.symbol > 0 ? s.symbol : s.style == 35 ? 21 : 0;
-        for (const Geometry& g : Build(env, s, tracks[k])) {
+        for (const Geometry& g : Build(env, s, tracks[k], symbol > 0 || s.valueLabels)) {
             if (!AreaType(s.type)) DrawLine(env, s, int(k), g, color);
             if (symbol > 0) {
                 for (size_t i = 0; i < g.points.size(); ++i) {

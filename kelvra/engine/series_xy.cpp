@@ -75,20 +75,34 @@ void Render(const RegionDef& region, const XYFrame& frame, Scene& sc, TextMeasur
         bool symbolsOnly = s.style == 71;
         int symbol = s.symbol > 0 ? s.symbol : symbolsOnly ? 21 : 0;
         int rep = s.lineStyle >= 1 && s.lineStyle <= 3 ? s.lineStyle : 1;
-        // Runs of valid points; a missing X or Y breaks the line.
-        std::vector<std::vector<size_t>> runs(1);
-        for (size_t i = 0; i < Points(s); ++i) {
-            if (std::isfinite(s.values[i]) && std::isfinite(s.values2[i]))
-                runs.back().push_back(i);
-            else if (!runs.back().empty())
-                runs.emplace_back();
+        const bool solid = LinePen(s.style, color).round;
+        // Runs [a, b) of valid points; a missing X or Y breaks the line.
+        std::vector<std::pair<size_t, size_t>> runs;
+        for (size_t i = 0; i < Points(s);) {
+            while (i < Points(s) && !(std::isfinite(s.values[i]) && std::isfinite(s.values2[i]))) ++i;
+            const size_t a = i;
+            while (i < Points(s) && std::isfinite(s.values[i]) && std::isfinite(s.values2[i])) ++i;
+            if (i > a) runs.push_back({a, i});
         }
-        for (const std::vector<size_t>& run : runs) {
-            if (run.empty()) continue;
-            std::vector<Point> pts;
-            for (size_t i : run) pts.push_back(frame.At(s.values[i], s.values2[i], pair));
-            if (!symbolsOnly && pts.size() >= 2) {
-                std::vector<Point> line = Shape(pts, rep);
+        for (auto [a, b] : runs) {
+            auto at = [&](size_t i) { return frame.At(s.values[i], s.values2[i], pair); };
+            const bool marks = symbol > 0 || s.valueLabels;
+            std::vector<Point> line, pts;
+            if (!symbolsOnly && b - a >= 2 && solid && !marks && rep != 2 && b - a > kThinFrom) {
+                // Millions of points go straight into the thinning, never all into memory.
+                // XY lines may run any way; the slivers are taken along x.
+                PolylineThinner thinner(true);
+                for (size_t i = a; i < b; ++i) {
+                    if (rep == 3 && i > a) thinner.Add({at(i).x, at(i - 1).y});
+                    thinner.Add(at(i));
+                }
+                line = thinner.Finish();
+            } else {
+                for (size_t i = a; i < b; ++i) pts.push_back(at(i));
+                if (!symbolsOnly && pts.size() >= 2) line = Shape(pts, rep);
+                if (solid) line = ThinPolyline(line, true);
+            }
+            if (!symbolsOnly && line.size() >= 2) {
                 sc.Tag(Role::Line, int(k) + 1);
                 if (s.style == 73) {  // cable: dark rim, colour, highlight
                     sc.Stroke(Path::Polygon(line, false), Pen{Darken(color, 0.35), 5.5, Dash::Solid, true});
@@ -100,14 +114,15 @@ void Render(const RegionDef& region, const XYFrame& frame, Scene& sc, TextMeasur
                     sc.Stroke(Path::Polygon(line, false), LinePen(s.style, color));
                 }
             }
-            for (size_t j = 0; j < run.size(); ++j) {
+            for (size_t j = 0; j < pts.size() && marks; ++j) {
+                const size_t i = a + j;
                 if (symbol > 0) {
-                    sc.Tag(Role::Symbol, int(k) + 1, int(run[j]));
+                    sc.Tag(Role::Symbol, int(k) + 1, int(i));
                     DrawSymbol(sc, symbol, pts[j], color);
                 }
                 if (s.valueLabels) {
-                    sc.Tag(Role::ValueLabel, int(k) + 1, int(run[j]));
-                    std::string text = ValueText(s.values2[run[j]], decimals[pair]);
+                    sc.Tag(Role::ValueLabel, int(k) + 1, int(i));
+                    std::string text = ValueText(s.values2[i], decimals[pair]);
                     TextSize ts = tm.Measure(text, valueFont);
                     TextItem t;
                     t.text = text;

@@ -63,7 +63,7 @@ extern "C" {
 #define KVR_ERR_NOSERIES (-3)     /* series number not added in that region */
 #define KVR_ERR_NOMEMORY (-4)     /* out of memory */
 #define KVR_ERR_BADARG (-5)       /* missing record or pointer, negative count, NaN or out-of-range value */
-#define KVR_ERR_LIMIT (-6)        /* too many regions, series, points or objects (see KVR_MAX_*) */
+#define KVR_ERR_LIMIT (-6)        /* too many regions, series, points or objects, a chart too large, a data file too large (see KVR_MAX_*) */
 #define KVR_ERR_FILE (-7)         /* a file could not be read or written */
 #define KVR_ERR_FORMAT (-8)       /* unknown file extension or unreadable file content */
 #define KVR_ERR_EMPTYCHART (-9)   /* chart of zero width or height: nothing to export */
@@ -75,7 +75,11 @@ extern "C" {
 #define KVR_MAX_SERIES 256          /* per region */
 #define KVR_MAX_POINTS 10000000     /* values per series */
 #define KVR_MAX_OBJECTS 255         /* custom object numbers 1..255 */
-#define KVR_MAX_SIZE 16384          /* chart width and height in pixels */
+#define KVR_MAX_SIZE 16384          /* chart width and height in pixels, each */
+#define KVR_MAX_PIXELS 67108864     /* width x height: 8192 x 8192, a 256 MB picture */
+/* KVR_CreateChartI and KVR_Draw2File refuse a larger size with KVR_ERR_LIMIT
+   (the picture is drawn in memory at 4 bytes a pixel); 16384 x 4096 is still
+   drawn, 16384 x 16384 is not. */
 
 /* ---- notifications (WM_COMMAND to the parent, id = control id) -----------
    Ctrl + left click sends 534 with lParam pointing to a tKVR_INFO about the
@@ -508,8 +512,11 @@ typedef struct KVR_LONGARRAY {
 KVR_API int32_t KVR_CALL KVR_CreateChartI(void* hParent, int32_t nCtrlId, const tKVR_CHART* chart);
 /* The chart described by sText, a DataString (the designer's chart text) or
    the name of a chart file holding one, at nLeft, nTop of hParent (0: an
-   off-screen chart), built and drawn. nReserved is 0. KVR_ERR_FILE: no such
-   file; KVR_ERR_FORMAT: no chart in the text. */
+   off-screen chart), built and drawn. nReserved is 0. KVR_ERR_FILE: the
+   text names no file that can be read (none there, a folder, a device);
+   KVR_ERR_FORMAT: the text, or the file it names, holds no chart (a text
+   that cannot be a file name, with a "|" or a control character, is taken
+   as a DataString). */
 KVR_API int32_t KVR_CALL KVR_CreateChartFromFile(void* hParent, int32_t nCtrlId, int32_t nLeft, int32_t nTop,
                                                  int32_t nReserved, const char* sText);
 /* Empties a chart (regions, series, objects) and keeps its chart settings.
@@ -580,7 +587,10 @@ KVR_API int32_t KVR_CALL KVR_AddHighLowSeries(int32_t nCtrlId, int32_t nRegion, 
    start/length pair per line. A line none of whose fields is a number (a
    header) is skipped; a field that is not a number in a line that has
    numbers becomes a missing value (a gap). Fields may be quoted; with a
-   separator other than "," a decimal comma is accepted. */
+   separator other than "," a decimal comma is accepted. Only plain files
+   are read: a missing file, a folder, a device, a pipe or a socket gives
+   KVR_ERR_FILE at once (nothing waits for a pipe); a file of more than
+   512 MB gives KVR_ERR_LIMIT. */
 KVR_API int32_t KVR_CALL KVR_SetSeriesDataFile(int32_t nCtrlId, int32_t nRegion, int32_t nSeries,
                                                const char* sFile, const char* sLines, const char* sFields,
                                                const char* sSeparator, int32_t nWhich);
@@ -630,10 +640,15 @@ KVR_API void KVR_CALL KVR_FreeLongArray(KVR_LONGARRAY* pArray);
 /* Writes the chart as an image chosen by the file extension: .png, .jpg,
    .jpeg, .bmp, .gif on Windows; .png, .svg, .pdf on Linux. nWidth and
    nHeight 0 keep the chart's size, otherwise the chart is laid out anew at
-   that size. nScale draws that layout enlarged or reduced, in percent: 200
-   gives a picture twice as wide and high with the same layout (for
-   high-resolution screens and print); 0 is the same as 100. A picture wider
-   or higher than KVR_MAX_SIZE pixels gives KVR_ERR_LIMIT. */
+   that size (beyond KVR_MAX_SIZE or KVR_MAX_PIXELS: KVR_ERR_LIMIT). nScale
+   draws that layout enlarged or reduced, in percent: 200 gives a picture twice
+   as wide and high with the same layout (for high-resolution screens and
+   print); 0 is the same as 100; the scaled picture is held to the same limits.
+   The picture is made in memory and written to a temporary file beside sFile
+   that replaces it only when complete: when the disk is full the result is
+   KVR_ERR_FILE, an existing file keeps its old picture and no partial file is
+   left. A symbolic link is followed; a device (/dev/null, a printer port) is
+   written directly. */
 KVR_API int32_t KVR_CALL KVR_Draw2File(int32_t nCtrlId, const char* sFile, int32_t nWidth, int32_t nHeight,
                                        int32_t nScale);
 /* Prints to a printer device context (Windows). The rectangle arguments 0

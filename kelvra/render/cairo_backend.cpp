@@ -7,11 +7,13 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "backend.h"
 #include "cairo_paint.h"
 #include "canvas_util.h"
+#include "file_io.h"
 #include "kelvra.h"
 #include "style.h"
 #include "text_util.h"
@@ -272,11 +274,20 @@ private:
     cairo_font_extents_t fe_{};
 };
 
-int Finish(cairo_surface_t* s) {
-    cairo_surface_finish(s);
-    int rc = cairo_surface_status(s) == CAIRO_STATUS_SUCCESS ? KVR_OK : KVR_ERR_FILE;
-    cairo_surface_destroy(s);
-    return rc;
+// Cairo writes the picture into memory; the file is written in one piece afterwards,
+// so that a failed write (a full disk) is seen and leaves the old file as it was.
+cairo_status_t Collect(void* closure, const unsigned char* data, unsigned int length) {
+    try {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    } catch (...) {
+        return CAIRO_STATUS_NO_MEMORY;
+    }
+    return CAIRO_STATUS_SUCCESS;
+}
+
+int StatusCode(cairo_status_t st) {
+    if (st == CAIRO_STATUS_NO_MEMORY) return KVR_ERR_NOMEMORY;
+    return st == CAIRO_STATUS_INVALID_SIZE ? KVR_ERR_LIMIT : KVR_ERR_FILE;
 }
 
 void PaintSurface(cairo_surface_t* s, const Scene& scene, double scale) {
@@ -310,28 +321,21 @@ int ExportScene(const Scene& scene, const std::string& path, double scale) {
     int w = int(scene.width * scale + 0.5), h = int(scene.height * scale + 0.5);
     if (w <= 0 || h <= 0) return KVR_ERR_EMPTYCHART;
     std::string ext = FileExtension(path);
-    if (ext == "png") {
-        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-        if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-            cairo_surface_destroy(s);
-            return KVR_ERR_NOMEMORY;
-        }
+    if (ext != "png" && ext != "svg" && ext != "pdf") return KVR_ERR_FORMAT;
+    std::string bytes;
+    cairo_surface_t* s = ext == "png"   ? cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)
+                         : ext == "svg" ? cairo_svg_surface_create_for_stream(Collect, &bytes, w, h)
+                                        : cairo_pdf_surface_create_for_stream(Collect, &bytes, w, h);
+    cairo_status_t st = cairo_surface_status(s);
+    if (st == CAIRO_STATUS_SUCCESS) {
         PaintSurface(s, scene, scale);
-        cairo_status_t st = cairo_surface_write_to_png(s, path.c_str());
-        cairo_surface_destroy(s);
-        return st == CAIRO_STATUS_SUCCESS ? KVR_OK : KVR_ERR_FILE;
+        if (ext == "png") st = cairo_surface_write_to_png_stream(s, Collect, &bytes);
+        cairo_surface_finish(s);
+        if (st == CAIRO_STATUS_SUCCESS) st = cairo_surface_status(s);
     }
-    if (ext == "svg" || ext == "pdf") {
-        cairo_surface_t* s = ext == "svg" ? cairo_svg_surface_create(path.c_str(), w, h)
-                                          : cairo_pdf_surface_create(path.c_str(), w, h);
-        if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-            cairo_surface_destroy(s);
-            return KVR_ERR_FILE;
-        }
-        PaintSurface(s, scene, scale);
-        return Finish(s);
-    }
-    return KVR_ERR_FORMAT;
+    cairo_surface_destroy(s);
+    if (st != CAIRO_STATUS_SUCCESS) return StatusCode(st);
+    return kvr::WriteFileReplacing(path, bytes) ? KVR_OK : KVR_ERR_FILE;
 }
 
 int PrintScene(const Scene&, void*, int, int, int, int) { return KVR_ERR_NOTSUPPORTED; }

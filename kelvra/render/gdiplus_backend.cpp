@@ -15,6 +15,7 @@
 
 #include "backend.h"
 #include "canvas_util.h"
+#include "file_io.h"
 #include "kelvra.h"
 #include "style.h"
 #include "text_util.h"
@@ -332,6 +333,28 @@ bool EncoderFor(const wchar_t* mime, CLSID& clsid) {
     return false;
 }
 
+// The encoder writes into memory; the file is written in one piece afterwards, so that
+// a failed write (a full disk) is seen and leaves the old file as it was.
+bool Encode(G::Bitmap& bmp, const CLSID& clsid, std::string& bytes) {
+    IStream* stream = nullptr;
+    if (CreateStreamOnHGlobal(nullptr, TRUE, &stream) != S_OK || !stream) return false;
+    bool ok = bmp.Save(stream, &clsid, nullptr) == G::Ok;
+    HGLOBAL memory = nullptr;
+    STATSTG stat{};
+    ok = ok && GetHGlobalFromStream(stream, &memory) == S_OK && stream->Stat(&stat, STATFLAG_NONAME) == S_OK;
+    if (ok) {
+        const size_t size = size_t(stat.cbSize.QuadPart);
+        const void* data = GlobalLock(memory);
+        ok = data != nullptr || size == 0;
+        if (data) {
+            bytes.assign(static_cast<const char*>(data), size);
+            GlobalUnlock(memory);
+        }
+    }
+    stream->Release();
+    return ok;
+}
+
 }  // namespace
 
 bool GraphicsAvailable() { return Started(); }
@@ -366,14 +389,14 @@ int ExportScene(const Scene& scene, const std::string& path, double scale) {
         GdiplusCanvas canvas(g, Fonts());
         Replay(scene, canvas);
     }
-    if (ext == "gif") {
-        // GIF holds 256 colours; some encoders (Wine's) write only a header for
-        // 32-bit input, so hand them the picture already reduced to a palette.
-        std::unique_ptr<G::Bitmap> indexed(bmp.Clone(0, 0, w, h, PixelFormat8bppIndexed));
-        if (indexed && indexed->GetLastStatus() == G::Ok)
-            return indexed->Save(PathW(path).c_str(), &clsid, nullptr) == G::Ok ? KVR_OK : KVR_ERR_FILE;
-    }
-    return bmp.Save(PathW(path).c_str(), &clsid, nullptr) == G::Ok ? KVR_OK : KVR_ERR_FILE;
+    // GIF holds 256 colours; some encoders (Wine's) write only a header for
+    // 32-bit input, so hand them the picture already reduced to a palette.
+    std::unique_ptr<G::Bitmap> indexed;
+    if (ext == "gif") indexed.reset(bmp.Clone(0, 0, w, h, PixelFormat8bppIndexed));
+    G::Bitmap& picture = indexed && indexed->GetLastStatus() == G::Ok ? *indexed : bmp;
+    std::string bytes;
+    if (!Encode(picture, clsid, bytes)) return KVR_ERR_FILE;
+    return kvr::WriteFileReplacing(path, bytes) ? KVR_OK : KVR_ERR_FILE;
 }
 
 int DrawSceneOnDC(const Scene& scene, void* hdc) {

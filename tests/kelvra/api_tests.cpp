@@ -143,9 +143,16 @@ TEST_F(ApiTest, OddChartsStillDraw) {
         EXPECT_EQ(KVR_Draw(kChart), KVR_OK);
         EXPECT_EQ(KVR_Draw2File(kChart, "never.png", 0, 0, 0), KVR_ERR_EMPTYCHART);
     }
-    // Huge sizes are clamped, regions larger than the chart or turned inside out are fine.
-    ASSERT_EQ(create(100000, 5), KVR_OK);
-    EXPECT_EQ(kelvra::FindChart(kChart)->def.width, KVR_MAX_SIZE);
+    // Sizes beyond the limits are refused and change nothing: each side up to
+    // KVR_MAX_SIZE, both together up to KVR_MAX_PIXELS (a 256 MB picture).
+    ASSERT_EQ(create(300, 200), KVR_OK);
+    for (auto [w, h] : {std::pair{100000, 5}, {5, KVR_MAX_SIZE + 1}, {KVR_MAX_SIZE, KVR_MAX_SIZE}, {8193, 8192}}) {
+        EXPECT_EQ(create(w, h), KVR_ERR_LIMIT) << w << " x " << h;
+        EXPECT_EQ(kelvra::FindChart(kChart)->def.width, 300);
+    }
+    ASSERT_EQ(create(KVR_MAX_SIZE, KVR_MAX_PIXELS / KVR_MAX_SIZE), KVR_OK);
+    ASSERT_EQ(create(8192, 8192), KVR_OK);
+    // Regions larger than the chart or turned inside out are fine.
     ASSERT_EQ(create(300, 200), KVR_OK);
     tKVR_REGION r{};
     r.nLeft = 250, r.nTop = 190, r.nWidth = -280, r.nHeight = 4000;

@@ -60,7 +60,20 @@ TEST_F(ChartFileTest, BadTextsAndFilesAreRefused) {
     EXPECT_EQ(KVR_CreateChartFromFile(nullptr, kChart, 0, 0, 0, dir.Path("").c_str()), KVR_ERR_FILE) << "a folder";
     EXPECT_EQ(KVR_CreateChartFromFile(nullptr, kChart, 0, 0, 0, dir.Write("junk.kvr", "\x01\x02garbage").c_str()),
               KVR_ERR_FORMAT);
+    // Some "|" in a file is no chart yet: it used to make a chart of size 0 x 0.
+    EXPECT_EQ(KVR_CreateChartFromFile(nullptr, kChart, 0, 0, 0, dir.Write("bar.kvr", "|").c_str()), KVR_ERR_FORMAT);
     EXPECT_EQ(FindChart(kChart), nullptr) << "nothing is left behind";
+}
+
+// A text that is neither a chart nor the name of a file is a format error; a text that
+// could name a file but none is there is a file error.
+TEST_F(ChartFileTest, GarbageTextIsAFormatErrorAMissingFileAFileError) {
+    for (const char* text : {"|", "a|b", "garbage\x01\x02", "two\r\nlines", "<chart>"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(KVR_CreateChartFromFile(nullptr, kChart, 0, 0, 0, text), KVR_ERR_FORMAT);
+        EXPECT_EQ(FindChart(kChart), nullptr);
+    }
+    EXPECT_EQ(KVR_CreateChartFromFile(nullptr, kChart, 0, 0, 0, "no such chart.kvr"), KVR_ERR_FILE);
 }
 
 TEST_F(ChartFileTest, WrittenChartFileIsADataStringInTheUsersFolderThatReadsBack) {

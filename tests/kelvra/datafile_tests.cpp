@@ -1,6 +1,13 @@
 // Series values from CSV files: line ranges, field lists, separators and
 // how several fields fill a series.
 #include <cmath>
+#include <future>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "datafile.h"
 #include "kelvra_fixture.h"
@@ -103,5 +110,32 @@ TEST(DataFile, FillsSeriesThroughTheInterface) {
     EXPECT_EQ(KVR_SetSeriesDataFile(kChart, 1, 1, dir.Path("none.csv").c_str(), "", "1", ",", 0), KVR_ERR_FILE);
     EXPECT_EQ(r.series[0].values.size(), 12u);
     EXPECT_EQ(KVR_SetSeriesDataFile(kChart, 1, 1, nullptr, nullptr, nullptr, nullptr, 0), KVR_ERR_FILE);
+    KVR_DeleteChart(kChart);
+}
+
+// Only plain files are data files: a pipe would block the caller (and the designer's
+// preview, and kvr render) forever; a folder is no file, not a limit.
+TEST(DataFile, FoldersDevicesAndPipesAreRefusedAtOnce) {
+    KelvraTempDir dir;
+    MakeChart(1, 3, "1*2*3");
+    ASSERT_EQ(AddLine({1, 2, 3}, LineRec(21)), 1);
+    std::filesystem::create_directories(dir.Path("folder.csv"));
+    EXPECT_EQ(KVR_SetSeriesDataFile(kChart, 1, 1, dir.Path("folder.csv").c_str(), "", "1", ",", 0), KVR_ERR_FILE);
+#ifndef _WIN32
+    EXPECT_EQ(KVR_SetSeriesDataFile(kChart, 1, 1, "/dev/null", "", "1", ",", 0), KVR_ERR_FILE);
+    const std::string fifo = dir.Path("fifo.csv");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    auto call = std::async(std::launch::async,
+                           [&] { return KVR_SetSeriesDataFile(kChart, 1, 1, fifo.c_str(), "", "1", ",", 0); });
+    if (call.wait_for(std::chrono::seconds(1)) != std::future_status::ready) {
+        int writer = open(fifo.c_str(), O_WRONLY);  // lets the blocked call go
+        close(writer);
+        call.wait();
+        ADD_FAILURE() << "KVR_SetSeriesDataFile on a pipe did not return within a second";
+    } else {
+        EXPECT_EQ(call.get(), KVR_ERR_FILE);
+    }
+#endif
+    EXPECT_EQ(kelvra::FindChart(kChart)->def.regions[0].series[0].values, (std::vector<double>{1, 2, 3}));
     KVR_DeleteChart(kChart);
 }

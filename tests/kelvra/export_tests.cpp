@@ -3,12 +3,18 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <set>
 
 #ifndef _WIN32
 #include <cairo.h>
 #endif
 
+#include "disk_full.h"
 #include "kelvra_fixture.h"
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -166,6 +172,13 @@ double ShareDifferent(const Pixels& a, const Pixels& b) {
     return double(differ) / (a.width * a.height);
 }
 
+std::set<std::string> Names(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
 }  // namespace
 
 TEST(Export, ScaledPictureKeepsTheLayout) {
@@ -182,4 +195,56 @@ TEST(Export, ScaledPictureKeepsTheLayout) {
     EXPECT_GT(ShareDifferent(ReadShrunk(dir.Path("anew.png"), 2), one), 0.05);
     KVR_DeleteChart(kChart);
 }
+
+// A picture that does not reach the disk is an error, for every format (a device that
+// acts as /dev/full stands for the full disk).
+TEST(Export, AWriteErrorIsReportedForEveryFormat) {
+    KelvraTempDir dir;
+    BuildTypicalChart();
+    for (const char* ext : {"png", "svg", "pdf"}) {
+        const std::string full = dir.Path(std::string("full.") + ext);
+        ASSERT_TRUE(MakeTestDevice(full, true));
+        EXPECT_EQ(KVR_Draw2File(kChart, full.c_str(), 0, 0, 0), KVR_ERR_FILE) << ext;
+        EXPECT_FALSE(std::filesystem::is_regular_file(full)) << ext;
+    }
+    KVR_DeleteChart(kChart);
+}
+
+// The disk fills up while the picture is written: the old picture stays whole and the
+// new one leaves no partial file behind.
+TEST(Export, AFullDiskKeepsTheOldPicture) {
+    KelvraTempDir dir;
+    const std::string old = "the old picture";
+    for (const char* ext : {"png", "svg", "pdf"}) {
+        SCOPED_TRACE(ext);
+        BuildTypicalChart();
+        const std::string name = std::string("chart.") + ext;
+        dir.Write(name, old);
+        {
+            FileSizeLimit full(2048);  // any picture of the chart is larger
+            EXPECT_EQ(KVR_Draw2File(kChart, dir.Path(name).c_str(), 0, 0, 0), KVR_ERR_FILE);
+            EXPECT_EQ(KVR_Draw2File(kChart, dir.Path(std::string("new.") + ext).c_str(), 0, 0, 0), KVR_ERR_FILE);
+        }
+        EXPECT_EQ(dir.Read(name), old);
+        EXPECT_EQ(Names(dir.Path("")), (std::set<std::string>{name})) << "no temporary or partial file";
+        std::filesystem::remove(dir.Path(name));
+        KVR_DeleteChart(kChart);
+    }
+}
 #endif
+
+// The largest chart drawn in memory is 8192 x 8192 pixels (256 MB); a larger one is
+// refused with a clear code instead of exhausting the memory.
+TEST(Export, SizesBeyondTheLimitAreRefused) {
+    KelvraTempDir dir;
+    BuildTypicalChart();
+    EXPECT_EQ(KVR_Draw2File(kChart, dir.Path("big.png").c_str(), KVR_MAX_SIZE + 1, 100, 0), KVR_ERR_LIMIT);
+    EXPECT_EQ(KVR_Draw2File(kChart, dir.Path("big.png").c_str(), 100, KVR_MAX_SIZE + 1, 0), KVR_ERR_LIMIT);
+    EXPECT_EQ(KVR_Draw2File(kChart, dir.Path("big.png").c_str(), KVR_MAX_SIZE, KVR_MAX_SIZE, 0), KVR_ERR_LIMIT);
+    EXPECT_EQ(KVR_Draw2File(kChart, dir.Path("big.png").c_str(), 8193, 8192, 0), KVR_ERR_LIMIT);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("big.png")));
+    // At the limit: long and thin is fine.
+    ASSERT_EQ(KVR_Draw2File(kChart, dir.Path("wide.png").c_str(), KVR_MAX_SIZE, 64, 0), KVR_OK);
+    EXPECT_EQ(BigEndian(dir.Read("wide.png"), 16), uint32_t(KVR_MAX_SIZE));
+    KVR_DeleteChart(kChart);
+}

@@ -163,10 +163,34 @@ TEST_F(DesignerTest, StartChartComesFromTheCommandLineElseTheLastFile) {
     EXPECT_EQ(GetSetting("LastFile"), spaced);
     PutSetting("LastFile", files.Path("gone.kvr"));
     {
-        Designer d(g_designerPath, "\"" + files.Path("also gone.kvr") + "\"");
+        // A last file that is gone is passed over silently.
+        Designer d(g_designerPath);
         EXPECT_EQ(d.Caption(), "KVRDesigner  [untitled]");
         EXPECT_EQ(d.Close(), 0);
     }
+}
+
+// A file named on the command line that is not there, or that holds no chart, is
+// reported before the window opens; the designer starts untitled, so the file is safe.
+TEST_F(DesignerTest, StartFileThatCannotBeOpenedIsReportedAndLeftAlone) {
+    const std::string garbage = files.Write("garbage.kvr", "|");
+    const std::string missing = files.Path("also gone.kvr");
+    PutSetting("LastFile", files.Write("last.kvr", SampleChart(500)));
+    struct Case {
+        std::string file, message;
+    } cases[] = {
+        {missing, "The chart file " + missing + " does not exist."},
+        {garbage, "The file " + garbage + " holds no chart: it is not a KVRDesigner chart file."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Designer d(g_designerPath, "\"" + c.file + "\"");
+        EXPECT_EQ(d.AnswerMessageBox("KVRDesigner"), c.message + " KVRDesigner starts with a new, untitled chart.");
+        EXPECT_EQ(d.Caption(), "KVRDesigner  [untitled]");
+        EXPECT_EQ(d.Close(), 0);
+    }
+    EXPECT_EQ(files.Read("garbage.kvr"), "|");
+    EXPECT_EQ(GetSetting("LastFile"), "untitled");
 }
 
 TEST_F(DesignerTest, NewOpenSaveRoundTripThroughRealFiles) {
