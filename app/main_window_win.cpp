@@ -59,7 +59,8 @@ HWND PageOfTab(const Designer& d, int tab) { return d.win.hPage[tab == 0 ? 1 : 2
 
 void SetPageScrollBar(Designer& d, int container) {
     HWND page = d.win.hPage[container];
-    const std::size_t tab = container == 1 ? 0 : 1;
+    // The region page's range is that of the region on show.
+    const auto tab = static_cast<std::size_t>(container == 1 ? 0 : std::max(d.pages.activeTab, 1));
     RECT r{};
     GetWindowRect(page, &r);
     SCROLLINFO si{};
