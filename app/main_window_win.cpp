@@ -59,7 +59,8 @@ HWND PageOfTab(const Designer& d, int tab) { return d.win.hPage[tab == 0 ? 1 : 2
 
 void SetPageScrollBar(Designer& d, int container) {
     HWND page = d.win.hPage[container];
-    const std::size_t tab = container == 1 ? 0 : 1;
+    // The region page's range is that of the region on show.
+    const auto tab = static_cast<std::size_t>(container == 1 ? 0 : std::max(d.pages.activeTab, 1));
     RECT r{};
     GetWindowRect(page, &r);
     SCROLLINFO si{};
@@ -88,8 +89,9 @@ public:
     void ResetEditorView() override {
         const int tab = std::max(CurrentTab(d_), 0);
         HWND page = PageOfTab(d_, tab);
-        ShowWindow(page, SW_HIDE);
+        // Scrolled back while still on show: a hidden window's children do not move.
         ScrollWindow(page, 0, d_.pages.nPageScroll[static_cast<std::size_t>(tab)], nullptr, nullptr);
+        ShowWindow(page, SW_HIDE);
         d_.pages.nPageScroll.fill(0);
         for (int c = 1; c <= 2; ++c) SetScrollPos(d_.win.hPage[c], SB_VERT, 0, TRUE);
         d_.pageWindows.RefreshPage(0);
@@ -187,10 +189,12 @@ bool RegionInUse(const Designer& d, int tab) {
     return RegionTabMayOpen(d.doc, tab);
 }
 
+// The region page is scrolled back before it is hidden and scrolled to the entered
+// tab's position after it is shown: a hidden window's children do not move.
 void LeaveTab(Designer& d, int tab) {
-    ShowWindow(PageOfTab(d, tab), SW_HIDE);
     if (tab > 0)
         ScrollWindow(d.win.hPage[2], 0, d.pages.nPageScroll[static_cast<std::size_t>(tab)], nullptr, nullptr);
+    ShowWindow(PageOfTab(d, tab), SW_HIDE);
     d.pageWindows.ApplyPage(tab);
 }
 
@@ -207,11 +211,13 @@ void EnterTab(Designer& d, int tab) {
         d.doc.nCurRegion = tab;
         d.pageWindows.RefreshPage(tab);
         d.pageWindows.ArrangeRegionPage(tab);
+    }
+    ShowWindow(PageOfTab(d, tab), SW_SHOW);
+    if (tab > 0) {
         const int scroll = d.pages.nPageScroll[static_cast<std::size_t>(tab)];
         ScrollWindow(d.win.hPage[2], 0, -scroll, nullptr, nullptr);
         SetScrollPos(d.win.hPage[2], SB_VERT, scroll, TRUE);
     }
-    ShowWindow(PageOfTab(d, tab), SW_SHOW);
 }
 
 void ToolTip(NMHDR* hdr) {

@@ -96,18 +96,28 @@ void ListSelectPosition(HWND parent, int id, int position) {
     ListMessage(parent, id, CB_SETCURSEL, static_cast<WPARAM>(position));
 }
 
+// The list is looked up once: finding a child by its id costs Wine a server round trip,
+// and the colour lists hold 174 items.
 void ListSelectValue(HWND parent, int id, int32_t value) {
+    HWND list = GetDlgItem(parent, id);
     std::vector<int32_t> values;
-    for (int i = 0, n = ItemCount(parent, id); i < n; ++i) values.push_back(ListValueAt(parent, id, i));
+    for (int i = 0, n = static_cast<int>(SendMessageA(list, CB_GETCOUNT, 0, 0)); i < n; ++i)
+        values.push_back(static_cast<int32_t>(SendMessageA(list, CB_GETITEMDATA, static_cast<WPARAM>(i), 0)));
     const int at = PositionOfValue(values, value);
-    if (at >= 0) ListSelectPosition(parent, id, at);
+    if (at >= 0) SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(at), 0);
 }
 
 void ListSelectText(HWND parent, int id, std::string_view text) {
+    HWND list = GetDlgItem(parent, id);
     std::vector<std::string> texts;
-    for (int i = 0, n = ItemCount(parent, id); i < n; ++i) texts.push_back(RawTextAt(parent, id, i));
+    for (int i = 0, n = static_cast<int>(SendMessageA(list, CB_GETCOUNT, 0, 0)); i < n; ++i) {
+        const LRESULT length = SendMessageA(list, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0);
+        std::vector<char> buf(static_cast<std::size_t>(length > 0 ? length : 0) + 1, '\0');
+        if (length > 0) SendMessageA(list, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(buf.data()));
+        texts.emplace_back(buf.data());
+    }
     const int at = PositionOfText(texts, text);
-    if (at >= 0) ListSelectPosition(parent, id, at);
+    if (at >= 0) SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(at), 0);
 }
 
 int32_t ListSelectedValue(HWND parent, int id) {

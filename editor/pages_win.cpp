@@ -5,6 +5,7 @@
 
 #include "color_picker.h"
 #include "control_ids.h"
+#include "region_page.h"
 
 namespace kvr {
 
@@ -53,7 +54,24 @@ void PageWindows::Create(HWND controlPage, HWND regionPage) {
     controlUi_ = std::make_unique<WinEditorUi>(controlPage, *controlSurface_);
     regionUi_ = std::make_unique<WinEditorUi>(regionPage, *regionSurface_);
     editor_ = std::make_unique<Editor>(ctx_, *controlUi_, *controlSurface_);
+    // Before the control page exists: its chart type rule resets the region page's slots.
+    editor_->SetRegionPage(std::make_unique<RegionPage>(ctx_, *regionUi_, *regionSurface_));
     editor_->CreatePages();
+}
+
+void PageWindows::ArrangeRegionPage(int region) {
+    editor_->ArrangeRegionPage(region);
+    HWND page = regionSurface_->Window();
+    RECT r{};
+    GetWindowRect(page, &r);
+    const auto tab = static_cast<std::size_t>(region);
+    SCROLLINFO si{};
+    si.cbSize = sizeof si;
+    si.fMask = SIF_ALL | SIF_DISABLENOSCROLL;
+    si.nPage = kScrollPage;
+    si.nMax = PageScrollMax(r.bottom - r.top, ctx_.pages.nPageContentHeight[tab]);
+    si.nPos = ctx_.pages.nPageScroll[tab];
+    SetScrollInfo(page, SB_VERT, &si, TRUE);
 }
 
 void PageWindows::Scroll(HWND page, WORD code) {

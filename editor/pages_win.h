@@ -51,7 +51,9 @@ public:
     // Tab t (0 "Control", 1..5 region t): document to controls, and controls to document.
     void RefreshPage(int tab) { editor_->RefreshPage(tab); }
     void ApplyPage(int tab) { editor_->ApplyPage(tab); }
-    void ArrangeRegionPage(int region) { editor_->ArrangeRegionPage(region); }
+    // Arranges the region page for region n and gives its container the scroll range
+    // of that region's content, at tab n's position.
+    void ArrangeRegionPage(int region);
 
     INT_PTR Handle(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
 

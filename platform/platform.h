@@ -13,6 +13,9 @@ constexpr unsigned kMbOk = 0x0;
 constexpr unsigned kMbIconError = 0x10;
 constexpr unsigned kMbIconWarning = 0x30;
 constexpr unsigned kMbIconInfo = 0x40;
+constexpr unsigned kMbYesNo = 0x4;
+// The button a Yes/No box returns for "Yes".
+constexpr int kIdYes = 6;
 
 class MessageBoxes {
 public:
