@@ -43,8 +43,8 @@ constexpr std::array<RowDef, 18> MakeRows(const DataBlockIds& ids, DataBlockTitl
         {ids.last, RowKind::Numeric, "", 130, 94, 36, 12},
         {ids.fieldsLabel, RowKind::Label, "Fields", 10, 112, 34, 8},
         {ids.fields, RowKind::Text, "", 46, 110, 60, 12},
-        {ids.separatorLabel, RowKind::Label, "Separator", 118, 112, 36, 8},
-        {ids.separator, RowKind::Text, "", 156, 110, 12, 12},
+        {ids.separatorLabel, RowKind::Label, "Separator", 116, 112, 36, 8},
+        {ids.separator, RowKind::Text, "", 154, 110, 14, 12},
     }};
 }
 
@@ -101,9 +101,9 @@ std::string LineRangeText(int first, int last) { return std::to_string(first) + 
 
 DataFields DataFieldsOf(SeriesRecord& s, int set) {
     if (set == 2)
-        return {s.nDataSource2,  s.nDataCount2,       s.sValues2.Ref(),         s.sDataFile2.Ref(),
+        return {s.nDataSource2,       s.nDataCount2,       s.sValues2.Ref(),        s.sDataFile2.Ref(),
                 s.sDataFields2.Ref(), s.sDataLines2.Ref(), s.sDataSeparator2.Ref()};
-    return {s.nDataSource,      s.nDataCount,       s.sValues.Ref(),         s.sDataFile.Ref(),
+    return {s.nDataSource,       s.nDataCount,       s.sValues.Ref(),        s.sDataFile.Ref(),
             s.sDataFields.Ref(), s.sDataLines.Ref(), s.sDataSeparator.Ref()};
 }
 

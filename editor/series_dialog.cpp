@@ -220,13 +220,13 @@ constexpr RowDef kLineOptions[] = {
 };
 
 constexpr RowDef kHighLowAppearance[] = {
-    {kAppearanceFrame, RowKind::Frame, "Appearance", 4, 0, 183, 30},
+    {kAppearanceFrame, RowKind::Frame, "Appearance", 4, 0, 183, 28},
     {kLabel110, RowKind::Label, "Style", 10, 14, 38, 8},
     {kStyle, RowKind::List, "", 50, 12, 130, 60, SERIES_FIELD(nStyle), Effect::Rebuild, kHighLowStyles},
 };
 
 constexpr RowDef kVolumeAppearance[] = {
-    {kAppearanceFrame, RowKind::Frame, "Appearance", 4, 0, 183, 30},
+    {kAppearanceFrame, RowKind::Frame, "Appearance", 4, 0, 183, 28},
     {kLabel110, RowKind::Label, "Color", 10, 14, 38, 8},
     {kColor, RowKind::ColorList, "", 50, 12, 112, 150, SERIES_FIELD(nColor), Effect::Rebuild},
     {kColorButton, RowKind::PickerButton, "...", 165, 12, 15, 12, nullptr, Effect::None, {}, kColor},
@@ -289,16 +289,16 @@ const BlockDef kLineBlocks[] = {
 };
 const BlockDef kHighLowBlocks[] = {
     Block("data", DataBlockRows(DataBlockTitle::Data), 4, kDataBlockHeight),
-    Block("appearance", kHighLowAppearance, 132, 30),
-    Block("distribution", kDistribution, 166, 54),
-    Block("options", kSecondAxisOptions, 224, 24),
+    Block("appearance", kHighLowAppearance, 132, 28),
+    Block("distribution", kDistribution, 163, 54),
+    Block("options", kSecondAxisOptions, 220, 24),
     Block("close", kCloseRow, kHighLowHeight - 20, 14),
 };
 const BlockDef kVolumeBlocks[] = {
     Block("data", DataBlockRows(DataBlockTitle::Data), 4, kDataBlockHeight),
-    Block("appearance", kVolumeAppearance, 132, 30),
-    Block("distribution", kDistribution, 166, 54),
-    Block("options", kSecondAxisOptions, 224, 24),
+    Block("appearance", kVolumeAppearance, 132, 28),
+    Block("distribution", kDistribution, 163, 54),
+    Block("options", kSecondAxisOptions, 220, 24),
     Block("close", kCloseRow, kVolumeHeight - 20, 14),
 };
 const BlockDef kXYBlocks[] = {
@@ -350,6 +350,14 @@ void Add(ListContents& list, std::string text, int32_t value) {
     list.values.push_back(value);
 }
 
+// The area styles; 3D only for plain and indexed areas beside a left or right data axis.
+ListContents AreaStyles(int32_t type, bool leftOrRight) {
+    ListContents list;
+    Add(list, kAreaStyles);
+    if (leftOrRight && (type == KVR_AREA || type == KVR_AREA_INDEXED)) Add(list, kArea3DStyles);
+    return list;
+}
+
 std::string PairText(const XYAxisGroup& x, const XYAxisGroup& y) {
     return std::string("X-axis ") + (x.nAlignment == KVR_XAXISTOP ? "top" : "bottom") + " , Y-axis " +
            (y.nAlignment == KVR_YAXISRIGHT ? "right" : "left");
@@ -397,17 +405,6 @@ ListContents LineAreaTypes(bool leftOrRight) {
     }
     return list;
 }
-
-namespace {
-
-ListContents AreaStyles(int32_t type, bool leftOrRight) {
-    ListContents list;
-    Add(list, kAreaStyles);
-    if (leftOrRight && (type == KVR_AREA || type == KVR_AREA_INDEXED)) Add(list, kArea3DStyles);
-    return list;
-}
-
-}  // namespace
 
 ListContents OpeningLineAreaStyles(int32_t type, bool leftOrRight) {
     if (IsAreaType(type)) return AreaStyles(type, leftOrRight);
@@ -515,6 +512,8 @@ void SeriesDialog::Load() {
     if (kind_ == kKindBar) {
         Fill(kValueLabels, BarValueLabels(surface_.SelectedValue(kType)));
         RefreshOne(kValueLabels);
+        // Shown as it will be stored: at least one point per column.
+        if (surface_.Number(kPointsPerColumn) < 1) surface_.SetNumber(kPointsPerColumn, 1);
     }
     if (kind_ == kKindLineArea) {
         lineType_ = surface_.SelectedValue(kType);

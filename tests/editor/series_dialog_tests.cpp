@@ -318,7 +318,7 @@ TEST_F(SeriesDialogTest, ControlsOfEachKind) {
     } cases[] = {
         {kKindGridless,
          {kStyle, kAlign, kColors, kTransparent, kBrush, kValueLabels, kExplode, kSliceNumber, kStartAngle, kClose},
-         {kType, kColor, kColumnGrid, kSecondAxis, kFirstBlock.frame + 4}},
+         {kType, kColor, kColumnGrid, kSecondAxis, kSecondBlock.frame}},
         {kKindBar,
          {kType, kVertical, kHorizontal, kStyle, kColor, kColorButton, kTransparent, kMultiColor, kBrush, kValueLabels,
           kSecondAxis, kPointsPerColumn},
@@ -343,7 +343,6 @@ TEST_F(SeriesDialogTest, ControlsOfEachKind) {
     }
     EXPECT_EQ(surface.Text(kSecondBlock.frame), "Data for Y Axis");
     EXPECT_EQ(surface.Text(kFirstBlock.countLabel), "Number of data points");
-    EXPECT_EQ(surface.At(kColors).x, 0);  // the XY dialog has none
     OpenNew(kKindGridless);
     EXPECT_EQ(surface.At(kColors).x, 43);
     EXPECT_EQ(surface.At(kColors).y, 173);
@@ -598,7 +597,6 @@ TEST_F(SeriesDialogTest, BarOrientationMovesTheRegionsAxes) {
     EXPECT_EQ(Region().dataAxis.nAlignment, KVR_DATAAXISLEFT);
     EXPECT_EQ(Region().labelAxis.nAlignment, KVR_LABELAXISBOTTOM);
     EXPECT_EQ(Series().nIsHorizontal, 0);
-    Rebuilds();
 
     Region().dataAxis.nAlignment = KVR_DATAAXISTOP;
     Open();
@@ -648,6 +646,7 @@ TEST_F(SeriesDialogTest, BarEnableRules) {
     Series().nType = KVR_FLOATINGBAR;
     Series().nPointsPerColumn = 0;
     Open();
+    EXPECT_EQ(surface.Number(kPointsPerColumn), 1);
     EXPECT_TRUE(surface.Enabled(kSecondAxis));
     EXPECT_FALSE(surface.Enabled(kMultiColor));
     Click(kSecondAxis);

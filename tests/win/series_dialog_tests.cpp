@@ -407,10 +407,22 @@ int Show(int32_t kind) {
     r.nSeriesCount = 1;
     r.Series(1).nUsed = 1;
     r.Series(1).nSeriesKind = kind;
-    r.Series(1).nDataCount = 5;
+    r.Series(1).nDataSource = r.Series(1).nDataSource2 = kSourceManual;
+    r.Series(1).nDataCount = r.Series(1).nDataCount2 = 5;
     r.Series(1).sValues.Set("30*50*20*80*45");
     r.Series(1).sValues2.Set("10*60*35*70*90");
+    if (kind == kKindXY) {
+        // The second block from a file, to see both forms.
+        r.Series(1).nDataSource2 = kSourceFile;
+        r.Series(1).sDataFile2.Set("C:\\data\\measured.csv");
+        r.Series(1).sDataFields2.Set("2");
+        r.Series(1).sDataLines2.Set("2,100");
+    }
     r.Series(1).nColor = static_cast<int32_t>(0xFF4682B4u);
+    const int32_t types[][2] = {{kKindGridless, KVR_GRIDLESS}, {kKindBar, KVR_BARSINGLE}, {kKindLineArea, KVR_LINE},
+                                {kKindHighLow, KVR_HIGHLOW},    {kKindVolumeBar, KVR_VOLUMEBAR}, {kKindXY, KVR_XY}};
+    for (const auto& t : types)
+        if (t[0] == kind) r.Series(1).nType = t[1];
     PreviewContext preview{g_host->doc, g_host->sink, g_host->layout};
     BuildPreview(preview, false);
     RunSeriesDialog(g_host->window, g_host->ctx, 1, 1);
