@@ -103,15 +103,23 @@ void Type(const std::string& text) {
     }
 }
 
+void SendMouse(DWORD flags, POINT screen = {}) {
+    INPUT in{};
+    in.type = INPUT_MOUSE;
+    in.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    in.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    in.mi.dwFlags = flags;
+    SendInput(1, &in, sizeof in);
+}
+
+// The pointer first rests on the spot, as a hand's would, so the press finds the window
+// under it.
 void MouseClick(POINT screen) {
-    INPUT in[3] = {};
-    in[0].type = in[1].type = in[2].type = INPUT_MOUSE;
-    in[0].mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-    in[0].mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    in[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    in[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    in[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(3, in, sizeof in[0]);
+    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, screen);
+    Sleep(80);
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    Sleep(40);
+    SendMouse(MOUSEEVENTF_LEFTUP);
     Settle();
 }
 
@@ -154,7 +162,8 @@ HWND OwnTopLevel(const std::string& title) {
 // The common open dialog: a name into its file name box, then OK.
 bool AnswerFileDialog(const std::string& title, const std::string& path) {
     HWND dlg = nullptr;
-    if (!WaitFor([&] { return (dlg = OwnTopLevel(title)) != nullptr; })) return false;
+    // The first file dialog of a fresh prefix takes its time.
+    if (!WaitFor([&] { return (dlg = OwnTopLevel(title)) != nullptr; }, 30000)) return false;
     HWND box = GetDlgItem(dlg, 0x47C);  // cmb13
     if (!box) box = GetDlgItem(dlg, 0x480);  // edt1
     SendMessageA(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
@@ -397,6 +406,36 @@ TEST_F(SeriesDialogWin, CountChangeRebuildsTheGridAndEntersIt) {
     EXPECT_FALSE(gridEnabled);  // points per column: equally
     EXPECT_EQ(Series().nDataCount, 4);
     EXPECT_EQ(Series().sValues.Value(), "4*6*8*0");
+}
+
+// With a German user locale the data file separator starts as the locale's list
+// separator, and the cells take decimal commas.
+class GermanLocale : public SeriesDialogWin {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(PRIMARYLANGID(LANGIDFROMLCID(GetUserDefaultLCID())), LANG_GERMAN)
+            << "run with a German user locale (ctest sets LC_ALL=de_DE.UTF-8 for the prefix)";
+    }
+};
+
+TEST_F(GermanLocale, ListSeparatorAndDecimalComma) {
+    NewSeries(kKindBar);
+    Series().nDataCount = 2;
+    std::string separator;
+    const std::string failure = RunDriven("Add Bar series (# 1)", [&](HWND dialog, std::string&) {
+        separator = TextOf(GetDlgItem(dialog, kFirstBlock.separator));
+        HWND grid = GetDlgItem(dialog, kFirstBlock.grid);
+        ClickOn(GetDlgItem(grid, GridCellId(1)));
+        Type("2,5");
+        Keys({VK_RETURN});
+        Type("1234,75");
+        Keys({VK_TAB});
+        ClickOn(GetDlgItem(dialog, kClose));
+    });
+    EXPECT_EQ(failure, "");
+    EXPECT_EQ(separator, ";");
+    EXPECT_EQ(Series().sValues.Value(), "2.5*1234.75");
+    EXPECT_EQ(Series().sDataSeparator.Value(), "");  // typed values: the file settings stay unstored
 }
 
 // Opens the dialog of one kind and leaves it to the user (for screenshots).
