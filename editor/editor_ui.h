@@ -30,6 +30,9 @@ public:
     virtual void OpenObjectEditor(int slot, int type) = 0;
     // Closes the dialog that is asking (its "&Close" button).
     virtual void CloseDialog() = 0;
+    // The user locale's list separator (data files are separated by it unless told
+    // otherwise).
+    virtual std::string ListSeparator() { return ","; }
 };
 
 }  // namespace kvr

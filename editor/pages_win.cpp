@@ -6,6 +6,7 @@
 #include "color_picker.h"
 #include "control_ids.h"
 #include "region_page.h"
+#include "series_dialog_win.h"
 
 namespace kvr {
 
@@ -48,6 +49,12 @@ std::vector<std::string> WinEditorUi::FontFamilies() {
     return {names.begin(), names.end()};
 }
 
+std::string WinEditorUi::ListSeparator() {
+    char separator[8] = {};
+    if (GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SLIST, separator, sizeof separator) <= 1) return ",";
+    return separator;
+}
+
 void PageWindows::Create(HWND controlPage, HWND regionPage) {
     controlSurface_ = std::make_unique<WinSurface>(controlPage);
     regionSurface_ = std::make_unique<WinSurface>(regionPage);
@@ -56,6 +63,11 @@ void PageWindows::Create(HWND controlPage, HWND regionPage) {
     editor_ = std::make_unique<Editor>(ctx_, *controlUi_, *controlSurface_);
     // Before the control page exists: its chart type rule resets the region page's slots.
     editor_->SetRegionPage(std::make_unique<RegionPage>(ctx_, *regionUi_, *regionSurface_));
+    regionUi_->openSeriesDialog = [this](int region, int series) {
+        RunSeriesDialog(GetAncestor(regionSurface_->Window(), GA_ROOT), ctx_, region, series);
+        // The dialog may have moved the region's axes (bar orientation).
+        if (editor_->Region() && ctx_.pages.activeTab >= 1) editor_->RefreshPage(ctx_.pages.activeTab);
+    };
     editor_->CreatePages();
 }
 

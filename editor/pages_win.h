@@ -29,6 +29,7 @@ public:
         if (openObjectEditor) openObjectEditor(slot, type);
     }
     void CloseDialog() override {}
+    std::string ListSeparator() override;
 
     // The dialogs the pages open, plugged in by the shell.
     std::function<void(int region, int series)> openSeriesDialog;

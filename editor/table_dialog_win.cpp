@@ -18,6 +18,7 @@ public:
     void OpenSeriesDialog(int, int) override {}
     void OpenObjectEditor(int, int) override {}
     void CloseDialog() override { PostMessageA(dialog_, WM_CLOSE, 0, 0); }
+    std::string ListSeparator() override { return page_.ListSeparator(); }
 
 private:
     WinEditorUi page_;

@@ -86,6 +86,11 @@ void WinSurface::Create(const PageRow& row, int x, int y) {
     }
     // One font for every control of a window: its dialog font.
     if (w) SendMessageA(w, WM_SETFONT, SendMessageA(window_, WM_GETFONT, 0, 0), FALSE);
+    // Consecutive radio buttons form a group, so a click unchecks only its partners; the
+    // control after them starts the next group.
+    if (w && (d.kind == RowKind::Radio) != (lastCreated_ == RowKind::Radio))
+        SetWindowLongPtrA(w, GWL_STYLE, GetWindowLongPtrA(w, GWL_STYLE) | WS_GROUP);
+    lastCreated_ = d.kind;
 }
 
 double WinSurface::Number(int id) const { return GetNumEditValue(window_, id); }
@@ -124,7 +129,11 @@ void WinSurface::Place(int id, int x, int y) {
     SetWindowPos(Item(id), nullptr, px.left, px.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void WinSurface::Focus(int id) { SetFocus(Item(id)); }
+void WinSurface::Focus(int id) {
+    // Into a grid means into its first cell.
+    HWND first = gridModes_.count(id) ? GetDlgItem(Item(id), kGridFirstCellId) : nullptr;
+    SetFocus(first ? first : Item(id));
+}
 
 std::vector<double> WinSurface::GridValues(int id) const { return GetDataGridValues(Item(id)); }
 void WinSurface::SetGridValues(int id, std::span<const double> values) { SetDataGridValues(Item(id), values); }

@@ -55,6 +55,8 @@ private:
     HWND window_;
     // The numeric mode of each grid's cells.
     std::map<int, int> gridModes_;
+    // What was created last: a run of radio buttons is a group of its own.
+    RowKind lastCreated_ = RowKind::Frame;
 };
 
 // The notification a control's command message stands for; false for others.
