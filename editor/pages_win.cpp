@@ -5,6 +5,7 @@
 
 #include "color_picker.h"
 #include "control_ids.h"
+#include "object_editor_win.h"
 
 namespace kvr {
 
@@ -52,6 +53,9 @@ void PageWindows::Create(HWND controlPage, HWND regionPage) {
     regionSurface_ = std::make_unique<WinSurface>(regionPage);
     controlUi_ = std::make_unique<WinEditorUi>(controlPage, *controlSurface_);
     regionUi_ = std::make_unique<WinEditorUi>(regionPage, *regionSurface_);
+    controlUi_->openObjectEditor = [this, controlPage](int slot, int type) {
+        RunObjectEditor(controlPage, ctx_, slot, type);
+    };
     editor_ = std::make_unique<Editor>(ctx_, *controlUi_, *controlSurface_);
     editor_->CreatePages();
 }

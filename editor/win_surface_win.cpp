@@ -124,7 +124,13 @@ void WinSurface::Place(int id, int x, int y) {
     SetWindowPos(Item(id), nullptr, px.left, px.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void WinSurface::Focus(int id) { SetFocus(Item(id)); }
+void WinSurface::Focus(int id) {
+    HWND w = Item(id);
+    // A grid takes the focus into its first cell.
+    if (gridModes_.count(id) != 0)
+        if (HWND cell = GetDlgItem(w, GridCellId(1))) w = cell;
+    SetFocus(w);
+}
 
 std::vector<double> WinSurface::GridValues(int id) const { return GetDataGridValues(Item(id)); }
 void WinSurface::SetGridValues(int id, std::span<const double> values) { SetDataGridValues(Item(id), values); }
