@@ -156,7 +156,7 @@ const RowDef kFill[] = {
     Label(LabelOfList(kLineColor), "LineColor", kLabelX, 46),
     Colors(kLineColor, OBJECT_FIELD(nLineColor), 44),
     Picker(kLineColorButton, kLineColor, 44),
-    Label(LabelOfNumber(kTransparency), "Transpa- rence factor", kLabelX, 59, 40, 16),
+    Label(LabelOfNumber(kTransparency), "Transpa- rence factor", kLabelX, 59, 47, 16),
     Number(kTransparency, OBJECT_FIELD(nTransparency), kControlX, 60, 30),
     Label(kTransparencyNote, "(between 1 and 255)", 94, 62, 76),
 };
@@ -195,15 +195,16 @@ const RowDef kTextProperties[] = {
     Label(kStrokeLabel, "Stroke", kLabelX, 98),
     Radio(kRegular, "Regular", OBJECT_FIELD(nBold), 0, kControlX, 97),
     Radio(kBold, "Bold", OBJECT_FIELD(nBold), 1, 108, 97),
-    Label(LabelOfList(kTextAlign), "Text alignment", kLabelX, 114),
+    Label(LabelOfList(kTextAlign), "Text alignment", kLabelX, 110, kLabelCx, 16),
     List(kTextAlign, OBJECT_FIELD(nTextAlign), kTextAligns, 112),
-    Label(LabelOfList(kLineAlign), "Line alignment", kLabelX, 130),
+    Label(LabelOfList(kLineAlign), "Line alignment", kLabelX, 126, kLabelCx, 16),
     List(kLineAlign, OBJECT_FIELD(nLineAlign), kLineAligns, 128),
 };
 
 // The points of lines and polygons: a count and a grid per axis. The grids are sized
-// in pixels and show whole numbers.
-constexpr int kWholeNumberCells = 2;
+// in pixels; their cells show whole numbers right-aligned, without a border, which the
+// grid's 14-pixel rows have no room for.
+constexpr int kWholeNumberCells = -1;
 constexpr short kPointsHeight = 66;
 constexpr RowDef PointGrid(int id) {
     return {id, RowKind::Grid, "", 124, 12, 60, 80, nullptr, Effect::None, {}, kWholeNumberCells, {}, false, {}, true};
