@@ -7,6 +7,7 @@
 #include "control_ids.h"
 #include "region_page.h"
 #include "series_dialog_win.h"
+#include "object_editor_win.h"
 
 namespace kvr {
 
@@ -60,6 +61,9 @@ void PageWindows::Create(HWND controlPage, HWND regionPage) {
     regionSurface_ = std::make_unique<WinSurface>(regionPage);
     controlUi_ = std::make_unique<WinEditorUi>(controlPage, *controlSurface_);
     regionUi_ = std::make_unique<WinEditorUi>(regionPage, *regionSurface_);
+    controlUi_->openObjectEditor = [this, controlPage](int slot, int type) {
+        RunObjectEditor(controlPage, ctx_, slot, type);
+    };
     editor_ = std::make_unique<Editor>(ctx_, *controlUi_, *controlSurface_);
     // Before the control page exists: its chart type rule resets the region page's slots.
     editor_->SetRegionPage(std::make_unique<RegionPage>(ctx_, *regionUi_, *regionSurface_));
