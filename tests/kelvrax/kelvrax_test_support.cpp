@@ -84,7 +84,7 @@ std::wstring WindowsPath(const std::string& path) {
 
 std::wstring ControlDll() { return WindowsPath(KELVRAX_DLL); }
 
-int Run(const std::wstring& commandLine, const std::wstring& dir, std::string* output, DWORD timeoutMs) {
+int RunProcess(const std::wstring& commandLine, const std::wstring& dir, std::string* output, DWORD timeoutMs) {
     SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
     HANDLE readEnd = nullptr, writeEnd = nullptr;
     if (!CreatePipe(&readEnd, &writeEnd, &sa, 0)) return -1;
@@ -125,7 +125,7 @@ namespace {
 bool Regsvr32(const std::wstring& options, std::string* output) {
     const std::wstring cmd = L"regsvr32.exe /s " + options + L" \"" + ControlDll() + L"\"";
     std::string out;
-    const int code = Run(cmd, L"", &out);
+    const int code = RunProcess(cmd, L"", &out);
     if (output) *output = cmd.size() ? Narrow(cmd) + ": " + std::to_string(code) + "\n" + out : out;
     return code == 0;
 }

@@ -24,7 +24,7 @@ std::wstring ControlDll();
 
 // Runs a command line in `dir` and waits; its exit code, or -1 when it could not be
 // started or ran out of time. The output (standard output and error) goes to *output.
-int Run(const std::wstring& commandLine, const std::wstring& dir, std::string* output, DWORD timeoutMs = 120000);
+int RunProcess(const std::wstring& commandLine, const std::wstring& dir, std::string* output, DWORD timeoutMs = 120000);
 
 // regsvr32 of the Wine prefix (or Windows): registers or removes the control for the
 // machine ("/n /i:machine") or through DllRegisterServer (the current user).

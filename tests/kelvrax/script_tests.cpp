@@ -107,6 +107,8 @@ struct ScriptCase {
     const char* styleName;
 };
 
+void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.chart << ".kvr, " << c.styleName; }
+
 class AspScriptPictureTest : public AspScriptTest, public ::testing::WithParamInterface<ScriptCase> {};
 
 TEST_P(AspScriptPictureTest, DrawsWhatTheLibraryDraws) {
@@ -134,14 +136,14 @@ TEST_P(AspScriptPictureTest, DrawsWhatTheLibraryDraws) {
     DeleteFileW(picture.c_str());
     ASSERT_TRUE(WriteFile(scriptFile, script));
     std::string output;
-    const int code = kvrx_test::Run(L"cscript.exe //nologo \"" + scriptFile + L"\"", folder_, &output);
+    const int code = RunProcess(L"cscript.exe //nologo \"" + scriptFile + L"\"", folder_, &output);
     EXPECT_EQ(code, 0) << output;
     Picture got;
     if (!LoadPicture(picture, &got)) {
         const std::wstring diagnosing = folder_ + L"\\" + Wide(name) + L"-diagnosing.vbs";
         WriteFile(diagnosing, Diagnosing(script));
         std::string report;
-        kvrx_test::Run(L"cscript.exe //nologo \"" + diagnosing + L"\"", folder_, &report);
+        RunProcess(L"cscript.exe //nologo \"" + diagnosing + L"\"", folder_, &report);
         FAIL() << "the script wrote no picture; " << Narrow(scriptFile) << " reports:\n" << report;
     }
 
