@@ -213,6 +213,8 @@ private:
     // In-place activation (control_window.cpp).
     HRESULT InPlaceActivate(bool ui);
     HWND CreateControlWindow(HWND parent, const RECT& pos);
+    // The container's background colour (its form's), for the area beside the chart.
+    COLORREF AmbientBackColor() const;
     void DestroyControlWindow();
     void ForgetChart();
 

@@ -458,6 +458,23 @@ STDMETHODIMP KelvraX::GetWindow(HWND* window) {
     return window_ ? S_OK : E_FAIL;
 }
 
+COLORREF KelvraX::AmbientBackColor() const {
+    COLORREF color = GetSysColor(COLOR_BTNFACE);
+    Ptr<IDispatch> ambient;
+    if (!site_ || FAILED(site_->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(ambient.Out())))) return color;
+    DISPPARAMS none{};
+    VARIANT v;
+    VariantInit(&v);
+    if (SUCCEEDED(ambient->Invoke(DISPID_AMBIENT_BACKCOLOR, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none,
+                                  &v, nullptr, nullptr)) &&
+        SUCCEEDED(VariantChangeType(&v, &v, 0, VT_I4))) {
+        COLORREF translated = 0;
+        if (SUCCEEDED(OleTranslateColor(static_cast<OLE_COLOR>(V_I4(&v)), nullptr, &translated))) color = translated;
+    }
+    VariantClear(&v);
+    return color;
+}
+
 LRESULT KelvraX::OnMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
     case WM_COMMAND:
@@ -476,10 +493,11 @@ LRESULT KelvraX::OnMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         if (!Current() || !builtInWindow_) Build(true);
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(w, &ps);
-        // Around the chart: the chart's background (the chart window paints itself).
+        // Around the chart (the chart window paints itself): the chart's background
+        // colour, or the container's where the chart has the default one.
         const LONG argb = props_.backColor;
         const COLORREF back = argb == 0 || argb == KVR_COLOR_TRANSPARENT
-                                  ? GetSysColor(COLOR_WINDOW)
+                                  ? AmbientBackColor()
                                   : RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
         HBRUSH brush = CreateSolidBrush(back);
         FillRect(dc, &ps.rcPaint, brush);
@@ -526,9 +544,11 @@ STDMETHODIMP KelvraX::Draw(DWORD aspect, LONG, void*, DVTARGETDEVICE*, HDC, HDC 
         KVR_Draw2Printer(chartId_, dc, left, top, width, height, 0);
         return S_OK;
     }
-    // Metafiles get the picture as a bitmap: it plays back the same everywhere.
-    const SIZE size = ChartSize();
-    if (size.cx <= 0 || size.cy <= 0) return S_OK;
+    // Metafiles get the picture as a bitmap of the rectangle's size (within reason): it
+    // plays back the same everywhere.
+    constexpr LONG kMaxBitmap = 4096;
+    const double shrink = std::min(1.0, static_cast<double>(kMaxBitmap) / std::max(width, height));
+    const SIZE size{std::max(1L, static_cast<LONG>(width * shrink)), std::max(1L, static_cast<LONG>(height * shrink))};
     BITMAPINFO bmi{};
     bmi.bmiHeader.biSize = sizeof bmi.bmiHeader;
     bmi.bmiHeader.biWidth = size.cx;
