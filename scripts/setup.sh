@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   cmake g++ make pkg-config
-  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
+  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix mingw-w64-tools
   wine64 wine fonts-wine xvfb xauth x11-utils imagemagick
   libcairo2-dev fonts-dejavu-core
   googletest libgtest-dev libbenchmark-dev

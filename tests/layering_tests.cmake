@@ -1,5 +1,6 @@
-# No source of the library includes a header of the designer's folders.
-file(GLOB_RECURSE sources ${ROOT}/kelvra/*.cpp ${ROOT}/kelvra/*.h)
+# No source of the library (nor of its ActiveX control) includes a header of the
+# designer's folders.
+file(GLOB_RECURSE sources ${ROOT}/kelvra/*.cpp ${ROOT}/kelvra/*.h ${ROOT}/kelvrax/*.cpp ${ROOT}/kelvrax/*.h)
 set(designer_dirs app editor controls platform preview codegen)
 set(failures "")
 foreach(source IN LISTS sources)
