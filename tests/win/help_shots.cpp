@@ -80,14 +80,17 @@ void CaptureLeftOf(const std::string& name, HWND main, HWND child, int margin) {
     WriteRect(name, m);
 }
 
+// Ctrl held down while the left button clicks, as one stream of input.
 void CtrlClickAt(POINT screen) {
-    INPUT ctrl{};
-    ctrl.type = INPUT_KEYBOARD;
-    ctrl.ki.wVk = VK_CONTROL;
-    SendInput(1, &ctrl, sizeof ctrl);
-    ClickAt(screen);
-    ctrl.ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(1, &ctrl, sizeof ctrl);
+    MouseTo(screen);
+    INPUT in[4] = {};
+    in[0].type = in[3].type = INPUT_KEYBOARD;
+    in[0].ki.wVk = in[3].ki.wVk = VK_CONTROL;
+    in[3].ki.dwFlags = KEYEVENTF_KEYUP;
+    in[1].type = in[2].type = INPUT_MOUSE;
+    in[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    in[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(4, in, sizeof in[0]);
 }
 
 void CloseDialog(Designer& d, HWND dlg, int cancelId) {
@@ -125,6 +128,19 @@ int main(int argc, char** argv) {
     d.ToFront();
     Capture("main-window", main);
     CaptureLeftOf("control-page", main, GetDlgItem(main, kvr::kTabControlId), 2);
+    // Further down the same page: the last region and the first custom objects.
+    HWND page = d.Page(1);
+    HWND firstObject = d.PageControl(1, ids::ObjectFrame(1));
+    for (int step = 0; step < 20; ++step) {
+        RECT o{}, p{};
+        GetWindowRect(firstObject, &o);
+        GetWindowRect(page, &p);
+        if (o.top < p.top + (p.bottom - p.top) / 2) break;
+        PostMessageA(page, WM_VSCROLL, SB_LINEDOWN, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    CaptureLeftOf("control-page-objects", main, GetDlgItem(main, kvr::kTabControlId), 2);
+    for (int step = 0; step < 40; ++step) PostMessageA(page, WM_VSCROLL, SB_PAGEUP, 0);
 
     // Ctrl+click on the first bar of the example chart.
     HWND preview = GetDlgItem(main, kvr::kChartCtrlId);
