@@ -44,9 +44,25 @@ protected:
                 << name;
     }
     void TearDown() override {
-        if (HWND viewer = HelpViewer()) PostMessageA(viewer, WM_CLOSE, 0, 0);
-        WaitFor([] { return HelpViewer() == nullptr; }, std::chrono::seconds(10));
+        CloseHelpViewer();
         DeleteSettings();
+    }
+
+    // The viewer this test opened: asked to close, and ended when it does not (Wine's
+    // viewer without a browser engine may not answer).
+    static void CloseHelpViewer() {
+        HWND viewer = HelpViewer();
+        if (!viewer) return;
+        DWORD pid = 0;
+        GetWindowThreadProcessId(viewer, &pid);
+        PostMessageA(viewer, WM_CLOSE, 0, 0);
+        if (WaitFor([] { return HelpViewer() == nullptr; }, std::chrono::seconds(5))) return;
+        if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid)) {
+            TerminateProcess(process, 0);
+            WaitForSingleObject(process, 5000);
+            CloseHandle(process);
+        }
+        WaitFor([] { return HelpViewer() == nullptr; }, std::chrono::seconds(5));
     }
 
     TempFolder folder;
@@ -73,6 +89,7 @@ TEST_F(HelpCommand, OpensTheHelpFileBesideTheProgram) {
 }
 
 TEST_F(HelpCommand, SaysSoWhenTheHelpFileIsMissing) {
+    ASSERT_EQ(HelpViewer(), nullptr) << "a help viewer is open before the test";
     Designer d(folder.Path("KVRDesigner.exe"));
     ASSERT_NE(d.Main(), nullptr);
     d.Command(kvr::kCmdHelp);
