@@ -273,6 +273,61 @@ foreach(p IN LISTS pictures)
 endforeach()
 
 # ---- the CHM -----------------------------------------------------------------
+# A little-endian 32-bit number of the file at `offset`.
+function(read_u32 out file offset)
+  file(READ ${file} hex OFFSET ${offset} LIMIT 4 HEX)
+  string(REGEX REPLACE "^(..)(..)(..)(..)$" "0x\\4\\3\\2\\1" hex "${hex}")
+  math(EXPR value "${hex}")
+  set(${out} ${value} PARENT_SCOPE)
+endfunction()
+
+# chmcmd writes the number of the last directory chunk where the first one belongs, once
+# the directory needs more than one chunk. Windows finds files through the directory's
+# index, but readers that list the directory from its first chunk (chmlib, and with it the
+# CHM tools on Linux) then see only the last chunk's files. Put the first chunk there.
+function(fix_first_listing_chunk chm)
+  read_u32(dir ${chm} 72)              # file header: where the directory starts
+  math(EXPR at "${dir} + 8")
+  read_u32(header_len ${chm} ${at})
+  math(EXPR at "${dir} + 16")
+  read_u32(chunk_len ${chm} ${at})
+  math(EXPR at "${dir} + 44")
+  read_u32(chunks ${chm} ${at})
+  math(EXPR field "${dir} + 32")       # directory header: first listing chunk
+  read_u32(claimed ${chm} ${field})
+  set(first -1)
+  math(EXPR last "${chunks} - 1")
+  foreach(c RANGE 0 ${last})
+    math(EXPR at "${dir} + ${header_len} + ${c} * ${chunk_len}")
+    file(READ ${chm} sig OFFSET ${at} LIMIT 4 HEX)
+    math(EXPR prev_at "${at} + 12")
+    read_u32(prev ${chm} ${prev_at})
+    if(sig STREQUAL "504d474c" AND prev EQUAL 4294967295)  # "PMGL", no chunk before it
+      set(first ${c})
+    endif()
+  endforeach()
+  if(first EQUAL -1)
+    message(FATAL_ERROR "${chm}: no first listing chunk in the directory")
+  endif()
+  if(first EQUAL claimed)
+    return()
+  endif()
+  set(bytes "")
+  foreach(shift 0 8 16 24)
+    math(EXPR b "(${first} >> ${shift}) & 255")
+    math(EXPR o1 "${b} / 64")
+    math(EXPR o2 "${b} / 8 % 8")
+    math(EXPR o3 "${b} % 8")
+    string(APPEND bytes "\\${o1}${o2}${o3}")
+  endforeach()
+  execute_process(COMMAND sh -c "printf '${bytes}' | dd of='${chm}' bs=1 seek=${field} conv=notrunc status=none"
+                  RESULT_VARIABLE rc)
+  read_u32(now ${chm} ${field})
+  if(NOT rc EQUAL 0 OR NOT now EQUAL first)
+    message(FATAL_ERROR "${chm}: cannot correct the directory's first chunk")
+  endif()
+endfunction()
+
 list(GET pages 0 first)
 string(REGEX REPLACE "\\.md$" ".html" first "${first}")
 file(GLOB_RECURSE payload RELATIVE ${html_dir} ${html_dir}/*.html ${html_dir}/*.css ${html_dir}/*.png)
@@ -302,6 +357,7 @@ if(NOT rc EQUAL 0 OR NOT EXISTS ${html_dir}/kelvra.chm)
   message(FATAL_ERROR "chmcmd failed (${rc}):\n${chm_out}${chm_err}")
 endif()
 file(RENAME ${html_dir}/kelvra.chm ${OUT}/kelvra.chm)
+fix_first_listing_chunk(${OUT}/kelvra.chm)
 # The plain HTML needs none of the compiler's project files.
 file(REMOVE ${html_dir}/kelvra.hhp ${html_dir}/kelvra.hhc ${html_dir}/kelvra.hhk)
 list(LENGTH index_entries n_index)
