@@ -5,6 +5,7 @@
 #include "data_file.h"
 #include "datastring.h"
 #include "items.h"
+#include "kelvra.h"
 #include "file_io.h"
 #include "text_rules.h"
 
@@ -140,13 +141,14 @@ void ConvertLegacyDataFile(SeriesRecord& s, bool second) {
     (second ? s.sDataSeparator2 : s.sDataSeparator).Set(separator);
 }
 
+// Old files knew the series kind only from the type; their types are these.
 int SeriesKindOf(int type, int current) {
-    if (type >= 1 && type <= 4) return 11;
-    if (type >= 21 && type <= 24) return 15;
-    if (type == 31) return 17;
-    if (type == 41) return 16;
-    if (type == 51) return 1;
-    if (type == 70) return 21;
+    if (type >= KVR_BARSINGLE && type <= KVR_BARSTACKED100) return kKindBar;
+    if (type >= KVR_LINE && type <= KVR_AREA_INDEXED) return kKindLineArea;
+    if (type == KVR_VOLUMEBAR) return kKindVolumeBar;
+    if (type == KVR_HIGHLOW) return kKindHighLow;
+    if (type == KVR_GRIDLESS) return kKindGridless;
+    if (type == KVR_XY) return kKindXY;
     return current;
 }
 
