@@ -142,6 +142,32 @@ int main(int argc, char** argv) {
     CaptureLeftOf("control-page-objects", main, GetDlgItem(main, kvr::kTabControlId), 2);
     for (int step = 0; step < 40; ++step) PostMessageA(page, WM_VSCROLL, SB_PAGEUP, 0);
 
+    // The File menu, opened with Alt+F: the part of the window from its top left corner to
+    // the menu's bottom right corner.
+    {
+        INPUT in[4] = {};
+        for (INPUT& i : in) i.type = INPUT_KEYBOARD;
+        in[0].ki.wVk = in[3].ki.wVk = VK_MENU;
+        in[1].ki.wVk = in[2].ki.wVk = 'F';
+        in[2].ki.dwFlags = in[3].ki.dwFlags = KEYEVENTF_KEYUP;
+        SendInput(4, in, sizeof in[0]);
+        HWND menu = nullptr;
+        WaitFor([&] { return (menu = FindWindowA("#32768", nullptr)) != nullptr && IsWindowVisible(menu); },
+                std::chrono::seconds(5));
+        if (menu) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(700));
+            RECT m{}, w{};
+            GetWindowRect(menu, &m);
+            GetWindowRect(main, &w);
+            WriteRect("file-menu", RECT{w.left, w.top, m.right + 8, m.bottom + 8});
+        } else {
+            Note("no File menu");
+            ++g_failures;
+        }
+        PressKey(VK_ESCAPE);
+        PressKey(VK_ESCAPE);
+    }
+
     // Ctrl+click on the first bar of the example chart.
     HWND preview = GetDlgItem(main, kvr::kChartCtrlId);
     RECT pr{};
