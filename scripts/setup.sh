@@ -10,6 +10,8 @@ PACKAGES=(
   libcairo2-dev fonts-dejavu-core
   googletest libgtest-dev libbenchmark-dev
   clang libclang-rt-dev
+  # the help file: Markdown to HTML, the CHM compiler (chmcmd) and a CHM reader for its test
+  cmark-gfm fp-utils libchm-bin
 )
 
 missing=()

@@ -460,12 +460,11 @@ TEST_F(DesignerTest, SaveAsBitmapProposesTheChartNameAndWritesThePicture) {
     EXPECT_EQ(d.Close(), 0);
 }
 
-TEST_F(DesignerTest, HelpWithoutItsFileAndTheAboutBox) {
+// The Help command has tests of its own (help_command_tests.cpp): beside this program
+// stands the help file the build makes.
+TEST_F(DesignerTest, AboutBoxShowsBothVersionsAndTheLink) {
     Designer d(g_designerPath);
     ASSERT_NE(d.Main(), nullptr);
-    d.Command(kvr::kCmdHelp);
-    EXPECT_EQ(d.AnswerMessageBox("KVRDesigner"), "Help file not found!");
-
     d.Command(kvr::kCmdAbout);
     HWND about = d.WaitForDialog("About");
     ASSERT_NE(about, nullptr);
