@@ -259,6 +259,18 @@ void ClickAt(POINT screen) {
     Settle();
 }
 
+void ClickWith(WORD heldKey, POINT screen) {
+    MouseTo(screen);
+    SendKey(heldKey, false);
+    INPUT in[2] = {};
+    in[0].type = in[1].type = INPUT_MOUSE;
+    in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, in, sizeof in[0]);
+    SendKey(heldKey, true);
+    Settle();
+}
+
 POINT OnScreen(HWND window, int x, int y) {
     POINT p{x, y};
     ClientToScreen(window, &p);

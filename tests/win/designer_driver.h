@@ -53,6 +53,8 @@ void PressKey(WORD vk, bool shift = false);
 void TypeText(const std::string& text);
 void MouseTo(POINT screen);
 void ClickAt(POINT screen);
+// A click with a key held down (VK_CONTROL for Ctrl+click).
+void ClickWith(WORD heldKey, POINT screen);
 // A click into the middle of a window (of any process).
 void ClickOn(HWND window);
 // A point of a window's client area on the screen.

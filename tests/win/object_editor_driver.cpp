@@ -25,7 +25,7 @@ bool ChooseItem(HWND combo, int32_t value) {
     for (LRESULT i = 0; i < count; ++i) {
         if (static_cast<int32_t>(SendMessageA(combo, CB_GETITEMDATA, static_cast<WPARAM>(i), 0)) != value) continue;
         SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
-        // Posted, so that it comes after the input posted before it.
+        // Posted, as the combo box posts its own notification after a choice.
         PostMessageA(GetParent(combo), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE),
                      reinterpret_cast<LPARAM>(combo));
         return true;
@@ -38,20 +38,42 @@ int32_t ChosenItem(HWND combo) {
     return at < 0 ? 0 : static_cast<int32_t>(SendMessageA(combo, CB_GETITEMDATA, static_cast<WPARAM>(at), 0));
 }
 
-void ClickInto(HWND control) {
-    PostMessageA(control, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
-    PostMessageA(control, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+namespace {
+
+// The window with the keyboard focus in the thread that owns the control.
+HWND FocusOf(HWND control) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    const DWORD thread = GetWindowThreadProcessId(control, nullptr);
+    return GetGUIThreadInfo(thread, &info) ? info.hwndFocus : nullptr;
 }
+
+// Keys go where the focus is: click into the control first unless it has it.
+void Focus(HWND control) {
+    if (FocusOf(control) != control) ClickInto(control);
+    WaitFor([control] { return FocusOf(control) == control; }, std::chrono::seconds(3));
+}
+
+}  // namespace
+
+void ClickInto(HWND control) { ClickAt(OnScreen(control, 4, 4)); }
 
 void TypeChars(HWND control, const std::string& text) {
-    for (char c : text) PostMessageA(control, WM_CHAR, static_cast<unsigned char>(c), 1);
+    Focus(control);
+    TypeText(text);
 }
 
-void PressTab(HWND control) { PostMessageA(control, WM_CHAR, VK_TAB, 1); }
+void PressTab(HWND control) {
+    Focus(control);
+    PressKey(VK_TAB);
+}
 
-void PressDown(HWND control) { PostMessageA(control, WM_KEYDOWN, VK_DOWN, 1); }
+void PressDown(HWND control) {
+    Focus(control);
+    PressKey(VK_DOWN);
+}
 
-void PushButton(HWND button) { PostMessageA(button, BM_CLICK, 0, 0); }
+void PushButton(HWND button) { ClickOn(button); }
 
 HWND OpenObjectEditor(Designer& d, int slot, int type) {
     HWND page = PageContainer(d.Main(), 1);
@@ -59,14 +81,28 @@ HWND OpenObjectEditor(Designer& d, int slot, int type) {
     HWND button = GetDlgItem(page, kvr::control_ids::ObjectEditButton(slot));
     if (!ChooseItem(list, type)) return nullptr;
     if (!WaitFor([&] { return IsWindowEnabled(button) != 0; }, std::chrono::seconds(5))) return nullptr;
+    // The button must be on the screen for the click: scroll the page down to it, as the
+    // scroll bar would.
+    d.ToFront();
+    RECT client{};
+    GetClientRect(page, &client);
+    POINT bottom{0, client.bottom};
+    ClientToScreen(page, &bottom);
+    for (int step = 0; step < 200; ++step) {
+        RECT r{};
+        GetWindowRect(button, &r);
+        if (r.bottom <= bottom.y) break;
+        PostMessageA(page, WM_VSCROLL, SB_LINEDOWN, 0);
+        Sleep(20);
+    }
+    Sleep(150);
     PushButton(button);
     return d.WaitForDialog(kvr::ObjectEditorTitle(slot));
 }
 
 std::string PointerInfoAt(Designer& d, int x, int y) {
     HWND chart = GetDlgItem(d.Main(), kChartId);
-    PostMessageA(chart, WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL, MAKELPARAM(x, y));
-    PostMessageA(chart, WM_LBUTTONUP, MK_CONTROL, MAKELPARAM(x, y));
+    ClickWith(VK_CONTROL, OnScreen(chart, x, y));
     return d.AnswerMessageBox("KVDesigner");
 }
 
