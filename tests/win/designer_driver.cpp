@@ -202,12 +202,14 @@ void Designer::ToFront() {
     WaitFor([main] { return GetForegroundWindow() == main; }, std::chrono::seconds(5));
 }
 
-HWND Designer::Page(int container) {
-    const std::string caption = "Page " + std::to_string(container);
-    for (HWND c = GetWindow(Main(), GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+HWND PageContainer(HWND main, int n) {
+    const std::string caption = "Page " + std::to_string(n);
+    for (HWND c = GetWindow(main, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
         if (ClassOf(c) == "#32770" && WindowText(c) == caption) return c;
     return nullptr;
 }
+
+HWND Designer::Page(int container) { return PageContainer(Main(), container); }
 
 namespace {
 

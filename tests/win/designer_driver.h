@@ -23,6 +23,8 @@ bool WaitFor(const std::function<bool()>& ready, std::chrono::milliseconds timeo
 
 std::string WindowText(HWND w);
 std::string ClassOf(HWND w);
+// Page container 1 (control page) or 2 (region page) of the designer's main window.
+HWND PageContainer(HWND main, int n);
 
 // Registry values under the designer's key of the current user.
 void DeleteSettings();

@@ -7,13 +7,6 @@
 
 namespace kvrtest {
 
-HWND PageContainer(HWND main, int n) {
-    const std::string caption = "Page " + std::to_string(n);
-    for (HWND c = GetWindow(main, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
-        if (ClassOf(c) == "#32770" && WindowText(c) == caption) return c;
-    return nullptr;
-}
-
 std::string TextOf(HWND w) {
     char text[4096] = {};
     SendMessageA(w, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
@@ -81,7 +74,7 @@ HWND OpenObjectEditor(Designer& d, int slot, int type) {
     HWND button = GetDlgItem(page, kvr::control_ids::ObjectEditButton(slot));
     if (!ChooseItem(list, type)) return nullptr;
     if (!WaitFor([&] { return IsWindowEnabled(button) != 0; }, std::chrono::seconds(5))) return nullptr;
-    // The button must be on the screen for the click: scroll the page down to it, as the
+    // The button must be on the screen for the click: scroll the page down to it, as its
     // scroll bar would.
     d.ToFront();
     RECT client{};
@@ -92,8 +85,8 @@ HWND OpenObjectEditor(Designer& d, int slot, int type) {
         RECT r{};
         GetWindowRect(button, &r);
         if (r.bottom <= bottom.y) break;
-        PostMessageA(page, WM_VSCROLL, SB_LINEDOWN, 0);
-        Sleep(20);
+        // Sent, not posted: the next look at the button sees where it went.
+        SendMessageA(page, WM_VSCROLL, SB_LINEDOWN, 0);
     }
     Sleep(150);
     PushButton(button);

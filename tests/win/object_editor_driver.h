@@ -15,9 +15,6 @@ namespace kvrtest {
 // The designer's chart control, a child of the main window.
 constexpr int kChartId = 5101;
 
-// Page container 1 (control page) or 2 (region page) of the main window.
-HWND PageContainer(HWND main, int n);
-
 // A window's text, asked of the window itself (it may be another process's).
 std::string TextOf(HWND w);
 

@@ -25,13 +25,6 @@ std::string g_designerPath;
 
 constexpr int kChartWindowId = 5101;
 
-HWND PageContainer(HWND main, int n) {
-    const std::string caption = "Page " + std::to_string(n);
-    for (HWND c = GetWindow(main, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
-        if (ClassOf(c) == "#32770" && WindowText(c) == caption) return c;
-    return nullptr;
-}
-
 // A control's text, asked of its own window (another process's edits keep theirs).
 std::string TextOf(HWND page, int id) {
     wchar_t wide[1024] = {};

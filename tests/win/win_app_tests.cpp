@@ -41,13 +41,6 @@ std::string SampleChart(int width) {
 
 HWND Child(HWND parent, int id) { return GetDlgItem(parent, id); }
 
-HWND PageContainer(HWND main, int n) {
-    const std::string caption = "Page " + std::to_string(n);
-    for (HWND c = GetWindow(main, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
-        if (ClassOf(c) == "#32770" && WindowText(c) == caption) return c;
-    return nullptr;
-}
-
 bool Checked(HWND dlg, int id) { return SendDlgItemMessageA(dlg, id, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 bool Enabled(HWND dlg, int id) { return IsWindowEnabled(GetDlgItem(dlg, id)) != 0; }
 
