@@ -59,7 +59,12 @@ private:
         Line(depth, {sp_.member, name, sp_.open, arguments, sp_.close});
     }
 
-    std::string Enum(int kind, int32_t value) const { return EnumConstName(kind, value, sp_.code); }
+    // Unnamed values stay empty in a SetProperties list, where an empty argument is left
+    // out and means the same default; elsewhere they are written as numbers.
+    std::string Enum(int kind, int32_t value) const {
+        std::string name = EnumConstName(kind, value, sp_.code);
+        return name.empty() && !Extended() ? name : EnumNameOrNumber(kind, value, sp_.code);
+    }
     std::string Color(int32_t value) const { return ColorConstName(value, sp_.code); }
     std::string_view TF(int32_t value) const { return value != 0 ? sp_.trueText : sp_.falseText; }
     std::string Split(std::string_view text, int column) const { return SplitLiteral(text, column, sp_); }

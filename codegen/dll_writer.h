@@ -30,7 +30,7 @@ private:
     void Check();
     bool Extended() const { return style_ == 0; }
 
-    std::string Enum(int kind, int32_t value) const { return EnumConstName(kind, value, code_); }
+    std::string Enum(int kind, int32_t value) const { return EnumNameOrNumber(kind, value, code_); }
     std::string Color(int32_t value) const { return ColorConstName(value, code_); }
     std::string_view TF(int32_t value) const { return value != 0 ? sp_.trueText : sp_.falseText; }
     // A document text as a literal of the system.

@@ -361,6 +361,12 @@ std::string EnumConstName(int kind, int32_t value, int code) {
     }
 }
 
+std::string EnumNameOrNumber(int kind, int32_t value, int code) {
+    std::string name = EnumConstName(kind, value, code);
+    if (name.empty() || name.back() == '.') return std::to_string(value);
+    return name;
+}
+
 std::string ColorConstName(int32_t color, int code) {
     if (code == kDevAsp) return Str(color);
     std::string_view name = "Default";

@@ -45,6 +45,9 @@ enum EnumKind : int {
 // number with STR's leading blank for ASP. A value without a name gives an empty text
 // (VB .NET: the qualifier alone, where it does not depend on the value).
 std::string EnumConstName(int kind, int32_t value, int code);
+// The constant's name, or the value as a number where the tables name none (an empty
+// name, or VB .NET's qualifier alone): an assignment needs a value to compile.
+std::string EnumNameOrNumber(int kind, int32_t value, int code);
 
 // The name of a colour for a development system: "%ColorRed" for PowerBASIC (and any code
 // not listed below), "Red" for VB6 and Xailer, "ColorRed" for BCX, "Kelvra.KVR_Colors.Red"

@@ -101,11 +101,11 @@ bool ParseScope(const std::wstring& text, Scope* scope) {
     std::wstring t;
     for (wchar_t c : text)
         if (c != L' ' && c != L'\t') t.push_back(static_cast<wchar_t>(std::towlower(c)));
-    if (t.empty() || t == L"user") {
+    if (t == L"user") {
         *scope = Scope::User;
         return true;
     }
-    if (t == L"machine") {
+    if (t.empty() || t == L"machine") {
         *scope = Scope::Machine;
         return true;
     }

@@ -1,10 +1,10 @@
 // kelvrax.dll as an in-process COM server: the class factory of Kelvra.KelvraX and the
 // exports regsvr32 and COM call.
 //
-//   regsvr32 kelvrax.dll                     registers for the current user
+//   regsvr32 kelvrax.dll                     registers for every user (administrator)
 //   regsvr32 /u kelvrax.dll                  removes that registration
-//   regsvr32 /n /i:machine kelvrax.dll       registers for every user (administrator)
-//   regsvr32 /u /n /i:machine kelvrax.dll    removes that registration
+//   regsvr32 /n /i:user kelvrax.dll          registers for the current user only
+//   regsvr32 /u /n /i:user kelvrax.dll       removes that registration
 #include "com_support.h"
 #include "control.h"
 #include "registration.h"
@@ -82,9 +82,11 @@ STDAPI DllGetClassObject(REFCLSID clsid, REFIID riid, void** out) {
 // for the rest of the process, so it stays loaded.
 STDAPI DllCanUnloadNow() { return ModuleLocks() == 0 && !ChartsWereMade() ? S_OK : S_FALSE; }
 
-STDAPI DllRegisterServer() { return RegisterServer(Scope::User); }
+// For every user, as regsvr32 users expect; "regsvr32 /n /i:user" registers for the
+// current user only, without administrator rights.
+STDAPI DllRegisterServer() { return RegisterServer(Scope::Machine); }
 
-STDAPI DllUnregisterServer() { return UnregisterServer(Scope::User); }
+STDAPI DllUnregisterServer() { return UnregisterServer(Scope::Machine); }
 
 STDAPI DllInstall(BOOL install, LPCWSTR cmdLine) {
     Scope scope;

@@ -566,6 +566,21 @@ TEST(ActiveXSourceTest, GridlessSeries) {
                          "'****** Set color values ******\r\n                '****** Set data values ******\r\n"));
 }
 
+// The constant tables name no pie alignment 0 (a full pie, never chosen): an assignment
+// gets the number, as an empty value or VB .NET's qualifier alone would not compile; in
+// a SetProperties list the empty place stays, which means the same default.
+TEST(ActiveXSourceTest, UnnamedValuesAreWrittenAsNumbers) {
+    auto doc = OneSeries(51);
+    doc->Region(1).Series(1).nStyle = 55;
+    doc->Region(1).Series(1).nPieAlignment = 0;
+    EXPECT_TRUE(Contains(Generate(*doc, kActiveXExtended, kDevVb6ActiveX), ".Alignment = 0\r\n"));
+    EXPECT_TRUE(Contains(Generate(*doc, kActiveXExtended, kDevXailer), ":Alignment := 0\r\n"));
+    EXPECT_TRUE(Contains(Generate(*doc, kActiveXExtended, kDevVbNetActiveX), ".Alignment = 0\r\n"));
+    EXPECT_TRUE(Contains(Generate(*doc, kActiveXCompact, kDevVb6ActiveX), ".SetProperties KVR_DONUT_FLAT, , "));
+    const std::string vbNet = Generate(*doc, kActiveXCompact, kDevVbNetActiveX);
+    EXPECT_TRUE(Contains(vbNet, "KVR_DONUT_FLAT, 0, ")) << vbNet;
+}
+
 TEST(ActiveXSourceTest, XYSeries) {
     auto doc = OneSeries(70);
     RegionRecord& r = doc->Region(1);

@@ -97,7 +97,7 @@ TEST(DllSeriesTest, SeriesFromDataFile) {
     s.sDataSeparator.Set(";");
     EXPECT_EQ(SeriesText(Generate(*doc, kStyleCompact, kDevPowerBasic)),
               "    '************** Add Series 1 to region 1 ******************************* \r\n"
-              "    nRetVal = KVR_AddBarSeries(%ID_KVR1,1,aData(0), 0,%KVR_BARGROUP,,%FALSE,%ColorDefault,%FALSE,1,%KVR_VLABEL_NONE,0,%KVR_HATCHBRUSH_OFF) \r\n" +
+              "    nRetVal = KVR_AddBarSeries(%ID_KVR1,1,aData(0), 0,%KVR_BARGROUP,0,%FALSE,%ColorDefault,%FALSE,1,%KVR_VLABEL_NONE,0,%KVR_HATCHBRUSH_OFF) \r\n" +
                   kCheck +
                   "    '****** Set name and parameters for the datafile for series 1 ******\r\n"
                   "    nRetVal = KVR_SetSeriesDataFile(%ID_KVR1,1,1,\"c:\\data\\sales.csv\",\"2,20\",\"3\",\";\",0)\r\n" +
@@ -401,7 +401,7 @@ TEST(DllObjectsTest, LineWithoutPoints) {
     auto doc = OneObject(4);
     EXPECT_EQ(ObjectText(Generate(*doc, kStyleCompact, kDevPowerBasic)),
               "    REDIM aXPos(0)\r\n    REDIM aYPos(0)\r\n"
-              "    nRetVal = KVR_COLine(%ID_KVR1, 5, aXPos(0), aYPos(0), 0, , %ColorDefault, 0, 0, %KVR_ANCHOR_NONE, %KVR_ANCHOR_NONE)\r\n" +
+              "    nRetVal = KVR_COLine(%ID_KVR1, 5, aXPos(0), aYPos(0), 0, 0, %ColorDefault, 0, 0, %KVR_ANCHOR_NONE, %KVR_ANCHOR_NONE)\r\n" +
                   kCheck);
 }
 

@@ -434,6 +434,25 @@ TEST(DllSourceTest, DataStringStyleRaisesOldVersion) {
     EXPECT_EQ(doc->control.nDataVersion, 412);
 }
 
+// A value the constant tables do not name (pie alignment 0, a full pie) is written as
+// its number: an empty value would not compile in any of the systems.
+TEST(DllSourceTest, UnnamedValuesAreWrittenAsNumbers) {
+    auto doc = NewChart();
+    RegionRecord& r = doc->Region(1);
+    r.nLabelAxisOn = 0;
+    r.nSeriesCount = 1;
+    SeriesRecord& s = r.Series(1);
+    s.nUsed = 1;
+    s.nType = 51;
+    s.nStyle = 55;
+    s.nDataSource = 1;
+    s.sValues.Set("1*2");
+    for (int code : {kDevPowerBasic, kDevVb6Dll, kDevVbNetDll, kDevBcx}) {
+        EXPECT_TRUE(Contains(Generate(*doc, kStyleExtended, code), "tGridlessSeries.nPieAlignment       = 0\r\n")) << code;
+        EXPECT_FALSE(Contains(Generate(*doc, kStyleCompact, code), ",,")) << code;
+    }
+}
+
 TEST(DllSourceTest, SourceIsPlainCrLfText) {
     auto doc = SourceChart();
     for (int code : {1, 3, 7, 9})

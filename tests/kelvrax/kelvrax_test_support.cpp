@@ -133,11 +133,11 @@ bool Regsvr32(const std::wstring& options, std::string* output) {
 }  // namespace
 
 bool RegisterControl(bool machine, std::string* output) {
-    return Regsvr32(machine ? L"/n /i:machine" : L"", output);
+    return Regsvr32(machine ? L"" : L"/n /i:user", output);
 }
 
 bool UnregisterControl(bool machine, std::string* output) {
-    return Regsvr32(machine ? L"/u /n /i:machine" : L"/u", output);
+    return Regsvr32(machine ? L"/u" : L"/u /n /i:user", output);
 }
 
 std::wstring NewWorkFolder(const wchar_t* name) {

@@ -1,5 +1,5 @@
-// Registration of kelvrax.dll through the system's regsvr32: for the current user by
-// default (no administrator rights needed), for the machine with /n /i:machine, and
+// Registration of kelvrax.dll through the system's regsvr32: for the machine by default,
+// for the current user only with /n /i:user (no administrator rights needed), and
 // gone again after /u. Wine looks classes up among the machine's only, so objects are
 // created from the machine's registration here.
 #include <gtest/gtest.h>

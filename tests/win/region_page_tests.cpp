@@ -15,6 +15,7 @@
 #include "datastring.h"
 #include "designer_driver.h"
 #include "region_page.h"
+#include "series_dialog.h"
 
 using namespace kvrtest;
 using namespace kvr::region_ids;
@@ -59,46 +60,13 @@ int TopIn(HWND page, int id) {
     return r.top;
 }
 
+// As a user does it: a click on the first tab ("Control"), then the right arrow key
+// from tab to tab.
 void EnterTab(HWND main, int tab) {
-    SendDlgItemMessageA(main, kvr::kTabControlId, TCM_SETCURFOCUS, static_cast<WPARAM>(tab), 0);
-}
-
-void ClickAt(int x, int y) {
-    const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
-    INPUT in[3] = {};
-    for (INPUT& i : in) {
-        i.type = INPUT_MOUSE;
-        i.mi.dx = (x * 65535 + w / 2) / (w - 1);
-        i.mi.dy = (y * 65535 + h / 2) / (h - 1);
-    }
-    in[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    in[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
-    in[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
-    SendInput(3, in, sizeof(INPUT));
-}
-
-void Key(WORD vk, bool up) {
-    INPUT in{};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = vk;
-    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &in, sizeof in);
-}
-void Press(WORD vk) {
-    Key(vk, false);
-    Key(vk, true);
-}
-void Type(const std::string& text) {
-    for (char c : text) {
-        INPUT in[2] = {};
-        for (INPUT& i : in) {
-            i.type = INPUT_KEYBOARD;
-            i.ki.wScan = static_cast<WORD>(static_cast<unsigned char>(c));
-            i.ki.dwFlags = KEYEVENTF_UNICODE;
-        }
-        in[1].ki.dwFlags |= KEYEVENTF_KEYUP;
-        SendInput(2, in, sizeof(INPUT));
-    }
+    HWND tabs = GetDlgItem(main, kvr::kTabControlId);
+    ClickAt(OnScreen(tabs, 12, 8));
+    for (int i = 0; i < tab; ++i) PressKey(VK_RIGHT);
+    WaitFor([&] { return SendMessageA(tabs, TCM_GETCURSEL, 0, 0) == tab; }, std::chrono::seconds(5));
 }
 
 HWND FindChild(HWND parent, int id) {
@@ -255,22 +223,20 @@ TEST_F(RegionPageTest, TypingACaptionAndTabChangesThePreviewsCaption) {
         << "the designer did not get the keyboard";
     RECT field{};
     GetWindowRect(GetDlgItem(page, kCaptionText), &field);
-    ClickAt((field.left + field.right) / 2, (field.top + field.bottom) / 2);
+    ClickAt(POINT{(field.left + field.right) / 2, (field.top + field.bottom) / 2});
     ASSERT_TRUE(WaitFor([&] {
         GUITHREADINFO gui{};
         gui.cbSize = sizeof gui;
         return GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &gui) &&
                gui.hwndFocus == GetDlgItem(page, kCaptionText);
     }, std::chrono::seconds(5))) << "the caption field did not get the focus";
-    Press(VK_END);
-    Key(VK_SHIFT, false);
-    Press(VK_HOME);
-    Key(VK_SHIFT, true);
-    Type("Quarterly sales");
+    PressKey(VK_END);
+    PressKey(VK_HOME, true);
+    TypeText("Quarterly sales");
     // Typing alone changes nothing; leaving the field does.
     ASSERT_TRUE(WaitFor([&] { return TextOf(page, kCaptionText) == "Quarterly sales"; }));
     EXPECT_NE(PreviewChart(main).find("Old caption"), std::string::npos);
-    Press(VK_TAB);
+    PressKey(VK_TAB);
     std::string preview;
     EXPECT_TRUE(WaitFor([&] {
         preview = PreviewChart(main);
@@ -332,7 +298,7 @@ TEST_F(RegionPageTest, EachRegionTabKeepsItsOwnScrollPosition) {
         const int was = TopIn(page, kCaptionFrame);
         RECT r{};
         GetWindowRect(page, &r);
-        ClickAt(r.right - 8, r.bottom - 30);
+        ClickAt(POINT{r.right - 8, r.bottom - 30});
         WaitFor([&] { return TopIn(page, kCaptionFrame) != was; }, std::chrono::seconds(5));
     };
     SetForegroundWindow(main);
@@ -381,6 +347,36 @@ TEST_F(RegionPageTest, ANonGridRegionShowsOnlyCaptionLegendAndSeriesSlotOne) {
     EXPECT_EQ(SendDlgItemMessageA(page, kLegendAlign, CB_GETCOUNT, 0, 0), 21);
     EXPECT_EQ(SendDlgItemMessageA(page, SeriesType(1), CB_GETCOUNT, 0, 0), 1);
     EXPECT_EQ(TextOf(page, SeriesEdit(1)), "Edit series 1 ...");
+    EXPECT_EQ(designer_->Close(), 0);
+}
+
+// The slot's edit button opens the series dialog of that series; "Horizontal" there
+// turns the region's axes, and the page shows it once the dialog has closed.
+TEST_F(RegionPageTest, EditSeriesOpensTheSeriesDialogAndThePageFollowsIt) {
+    auto doc = NewChart();
+    UseRegion(*doc, 1, kvr::kAxisGridBased, "Bars");
+    AddSeries(doc->Region(1), 1, kvr::kKindBar, KVR_BARSINGLE, "3*5*2");
+    Start(*doc);
+    EnterTab(main, 1);
+    ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(page) != 0; }));
+    ASSERT_EQ(SelectedValue(page, kDataAlign), KVR_DATAAXISLEFT);
+    HWND edit = GetDlgItem(page, SeriesEdit(1));
+    RECT client{};
+    GetClientRect(page, &client);
+    POINT bottom = OnScreen(page, 0, client.bottom);
+    for (int step = 0; step < 200; ++step) {
+        RECT r{};
+        GetWindowRect(edit, &r);
+        if (r.bottom <= bottom.y) break;
+        SendMessageA(page, WM_VSCROLL, SB_LINEDOWN, 0);
+    }
+    ClickOn(edit);
+    HWND dialog = designer_->WaitForDialog("Add Bar series (# 1)");
+    ASSERT_NE(dialog, nullptr) << "no series dialog";
+    ClickOn(GetDlgItem(dialog, kvr::series_ids::kHorizontal));
+    ClickOn(GetDlgItem(dialog, kvr::series_ids::kClose));
+    EXPECT_TRUE(designer_->WaitUntilGone(dialog));
+    EXPECT_TRUE(WaitFor([&] { return SelectedValue(page, kDataAlign) == KVR_DATAAXISBOTTOM; }));
     EXPECT_EQ(designer_->Close(), 0);
 }
 
