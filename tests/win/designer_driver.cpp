@@ -1,5 +1,7 @@
 #include "designer_driver.h"
 
+#include <commctrl.h>
+
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -271,6 +273,22 @@ void ClickWith(WORD heldKey, POINT screen) {
     SendInput(2, in, sizeof in[0]);
     SendKey(heldKey, true);
     Settle();
+}
+
+void ClickTab(HWND tabs, int index) {
+    // The tab's rectangle is written into the other process's memory.
+    DWORD pid = 0;
+    GetWindowThreadProcessId(tabs, &pid);
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+    if (!process) return;
+    RECT r{};
+    if (void* remote = VirtualAllocEx(process, nullptr, sizeof r, MEM_COMMIT, PAGE_READWRITE)) {
+        if (SendMessageA(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(remote)))
+            ReadProcessMemory(process, remote, &r, sizeof r, nullptr);
+        VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    }
+    CloseHandle(process);
+    if (r.right > r.left) ClickAt(OnScreen(tabs, (r.left + r.right) / 2, (r.top + r.bottom) / 2));
 }
 
 POINT OnScreen(HWND window, int x, int y) {

@@ -57,6 +57,11 @@ void MouseTo(POINT screen);
 void ClickAt(POINT screen);
 // A click with a key held down (VK_CONTROL for Ctrl+click).
 void ClickWith(WORD heldKey, POINT screen);
+// A click on a tab of a tab control of another process.
+void ClickTab(HWND tabs, int index);
+// A click on a tab of a tab control of another process.
+void ClickTab(HWND tabs, int index);
+void ClickWith(WORD heldKey, POINT screen);
 // A click into the middle of a window (of any process).
 void ClickOn(HWND window);
 // A point of a window's client area on the screen.

@@ -60,12 +60,9 @@ int TopIn(HWND page, int id) {
     return r.top;
 }
 
-// As a user does it: a click on the first tab ("Control"), then the right arrow key
-// from tab to tab.
 void EnterTab(HWND main, int tab) {
     HWND tabs = GetDlgItem(main, kvr::kTabControlId);
-    ClickAt(OnScreen(tabs, 12, 8));
-    for (int i = 0; i < tab; ++i) PressKey(VK_RIGHT);
+    ClickTab(tabs, tab);
     WaitFor([&] { return SendMessageA(tabs, TCM_GETCURSEL, 0, 0) == tab; }, std::chrono::seconds(5));
 }
 
