@@ -85,8 +85,9 @@ void ActiveXWriter::PointsPerColumn(const SeriesRecord& s) {
 
 void ActiveXWriter::BarSeries(const SeriesRecord& s, int n) {
     const std::string member = "BarSeries(" + Fmt(n) + ")";
-    // "Different color for each bar" names the transparent colour by its word everywhere.
-    const std::string color = s.nMultiColor != 0 ? "Transparent" : Color(s.nColor);
+    // "Different color for each bar" names the transparent colour, spelled for the system:
+    // the bare word is no value in VB .NET (no Imports) or in an ASP script (an empty variable).
+    const std::string color = Color(s.nMultiColor != 0 ? -2 : s.nColor);
     Method(3, "AddBarSeries");
     With(3, member);
     Fields(4, {

@@ -431,8 +431,11 @@ TEST(ActiveXSourceTest, MultiColorBarsAreTransparentEverywhere) {
         const std::string compact = Generate(*doc, kActiveXCompact, code);
         const std::string extended = Generate(*doc, kActiveXExtended, code);
         const std::string lucent(code == kDevXailer ? ".F." : code == kDevAsp ? "0" : "FALSE");
-        EXPECT_TRUE(Contains(compact, ", " + lucent + ", Transparent, " + lucent + ", 1, ")) << code << compact;
-        EXPECT_TRUE(Contains(extended, std::string(code == kDevXailer ? ":Color := " : ".Color = ") + "Transparent\r\n"))
+        const std::string transparent = code == kDevVbNetActiveX ? "Kelvra.KVR_Colors.Transparent"
+                                        : code == kDevAsp        ? "-2"
+                                                                 : "Transparent";
+        EXPECT_TRUE(Contains(compact, ", " + lucent + ", " + transparent + ", " + lucent + ", 1, ")) << code << compact;
+        EXPECT_TRUE(Contains(extended, std::string(code == kDevXailer ? ":Color := " : ".Color = ") + transparent + "\r\n"))
             << code;
     }
 }

@@ -79,22 +79,9 @@ std::string Diagnosing(const std::string& script) {
 }
 
 // What the ASP text cannot carry, taken out of the chart the library draws for
-// comparison. The generator writes no border switch for a region, and a bar series
-// with a colour for each bar gets the word Transparent, which a script host without
-// the type library's constants (an ASP page without its METADATA tag) reads as an
-// empty variable, that is 0, the default colour.
+// comparison: the generator writes no border switch for a region.
 void AsAspCarriesIt(kvr::ChartDocument& doc) {
-    for (int r = 1; r <= kvr::kRegionCount; ++r) {
-        kvr::RegionRecord& reg = doc.Region(r);
-        reg.nShowBorder = 0;
-        for (int s = 1; s <= kvr::kSeriesPerRegion; ++s) {
-            kvr::SeriesRecord& series = reg.Series(s);
-            if (series.nMultiColor != 0) {
-                series.nMultiColor = 0;
-                series.nColor = 0;
-            }
-        }
-    }
+    for (int r = 1; r <= kvr::kRegionCount; ++r) doc.Region(r).nShowBorder = 0;
 }
 
 TEST_F(AspScriptTest, TheDesignersLookupFindsTheRegisteredControl) {

@@ -498,22 +498,19 @@ TEST_F(TypeLibraryTest, EveryGeneratedMemberAndConstantBinds) {
                 EXPECT_GE(check.bound(), 3u) << where;  // Reset, KVRFile, Draw at least
                 for (const std::string& p : check.problems()) ADD_FAILURE() << p;
                 // VB .NET reaches constants through their enumeration. The generator writes
-                // two names bare for every system: the volume-bar type of SetProperties
-                // and the colour of bars with a colour each; a VB .NET program needs
-                // Imports lines for Kelvra.OtherSeriesType and Kelvra.KVR_Colors for them.
+                // the volume-bar type of SetProperties bare for every system; a VB .NET
+                // program needs an Imports line for Kelvra.OtherSeriesType for it.
                 for (const std::string& u : check.unqualified())
-                    EXPECT_TRUE(u == "KVR_VOLUMEBAR" || u == "Transparent")
+                    EXPECT_TRUE(u == "KVR_VOLUMEBAR")
                         << where << ": " << u << " written without its enumeration";
                 // A setting never chosen stays 0 in the chart, and the constant tables
                 // have no name for 0 where the constants start at 1: a pie's alignment,
-                // the line style of a line or XY series. VB6 and Xailer then get nothing
-                // after the assignment (a syntax error there), VB .NET the qualifier
-                // alone; ASP writes the number. The control, like the library, takes 0
-                // as the default (a full pie, a plain line).
-                static const std::set<std::string> kUnnamed = {
-                    "IKelvraGridlessSeries.Alignment", "IKelvraGridlessSeries.SetProperties",
-                    "IKelvraLineSeries.LineStyle",     "IKelvraLineSeries.SetProperties",
-                    "IKelvraXYSeries.LineStyle",       "IKelvraXYSeries.SetProperties"};
+                // the line style of a line or XY series. Assignments get the number; a
+                // SetProperties list of VB6 and Xailer leaves the argument out, which the
+                // control, like the library, takes as 0 (a full pie, a plain line).
+                static const std::set<std::string> kUnnamed = {"IKelvraGridlessSeries.SetProperties",
+                                                               "IKelvraLineSeries.SetProperties",
+                                                               "IKelvraXYSeries.SetProperties"};
                 for (const std::string& u : check.unnamed())
                     EXPECT_TRUE(kUnnamed.count(u))
                         << where << ": " << u << " is given a value without a name";
