@@ -135,6 +135,19 @@ void ScrollUpperPart(HWND page, HWND control) {
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
 }
 
+// Scrolls a page container down until `control` is wholly visible (a page whose content
+// fits is left alone).
+void ScrollIntoView(HWND page, HWND control) {
+    for (int step = 0; step < 200; ++step) {
+        RECT o{}, p{};
+        GetWindowRect(control, &o);
+        GetWindowRect(page, &p);
+        if (o.bottom <= p.bottom - 4) break;
+        SendMessageA(page, WM_VSCROLL, SB_LINEDOWN, 0);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+}
+
 void ScrollTop(HWND page) {
     for (int step = 0; step < 40; ++step) SendMessageA(page, WM_VSCROLL, SB_PAGEUP, 0);
 }
@@ -182,39 +195,6 @@ void CloseEditor(Designer& d, HWND editor) {
     }
 }
 
-// The region tab n (0 is "Control"), chosen as a click on it does.
-void EnterTab(Designer& d, int n) {
-    HWND tabs = GetDlgItem(d.Main(), kvr::kTabControlId);
-    SendMessageA(tabs, TCM_SETCURFOCUS, static_cast<WPARAM>(n), 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-}
-
-// The series dialog of slot j on the active region tab, opened with its button; its
-// capture, and its "&Close".
-HWND OpenSeriesDialog(Designer& d, int j, int32_t kind) {
-    HWND page = d.Page(2);
-    HWND button = GetDlgItem(page, kvr::region_ids::SeriesEdit(j));
-    ScrollUpperPart(page, button);
-    d.ToFront();
-    ClickOn(button);
-    const kvr::SeriesDialogKind* k = kvr::SeriesDialogKindOf(kind);
-    HWND dlg = k ? d.WaitForDialog(kvr::SeriesDialogTitle(*k, j)) : nullptr;
-    if (!dlg) {
-        Note("no series dialog for slot " + std::to_string(j));
-        ++g_failures;
-    }
-    return dlg;
-}
-
-void CloseSeriesDialog(Designer& d, HWND dlg) {
-    if (!dlg) return;
-    ClickOn(GetDlgItem(dlg, kvr::series_ids::kClose));
-    if (!d.WaitUntilGone(dlg)) {
-        Note("the series dialog stayed open");
-        ++g_failures;
-    }
-}
-
 // The captions of the designer's visible dialogs, for a note when one is missing.
 std::string TopDialogs(Designer& d) {
     struct Found {
@@ -231,6 +211,39 @@ std::string TopDialogs(Designer& d) {
         },
         reinterpret_cast<LPARAM>(&f));
     return f.names;
+}
+
+// The region tab n (0 is "Control"), chosen as a click on it does.
+void EnterTab(Designer& d, int n) {
+    HWND tabs = GetDlgItem(d.Main(), kvr::kTabControlId);
+    SendMessageA(tabs, TCM_SETCURFOCUS, static_cast<WPARAM>(n), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+}
+
+// The series dialog of slot j on the active region tab, opened with its button; its
+// capture, and its "&Close".
+HWND OpenSeriesDialog(Designer& d, int j, int32_t kind) {
+    HWND page = d.Page(2);
+    HWND button = GetDlgItem(page, kvr::region_ids::SeriesEdit(j));
+    ScrollIntoView(page, button);
+    d.ToFront();
+    ClickOn(button);
+    const kvr::SeriesDialogKind* k = kvr::SeriesDialogKindOf(kind);
+    HWND dlg = k ? d.WaitForDialog(kvr::SeriesDialogTitle(*k, j)) : nullptr;
+    if (!dlg) {
+        Note("no series dialog for slot " + std::to_string(j) + "; windows: " + TopDialogs(d));
+        ++g_failures;
+    }
+    return dlg;
+}
+
+void CloseSeriesDialog(Designer& d, HWND dlg) {
+    if (!dlg) return;
+    ClickOn(GetDlgItem(dlg, kvr::series_ids::kClose));
+    if (!d.WaitUntilGone(dlg)) {
+        Note("the series dialog stayed open");
+        ++g_failures;
+    }
 }
 
 // The object slot's editor, the page first scrolled to the slot so that the button stays
@@ -269,8 +282,8 @@ void ShootObjectEditors(Designer& d) {
         ++g_failures;
     }
     if (HWND e = OpenEditor(d, 2, kvr::kObjectLine)) {
-        TypePoints(e, oids::kXCount, oids::kXPoints, {"440", "475"});
-        TypePoints(e, oids::kYCount, oids::kYPoints, {"62", "75"});
+        TypePoints(e, oids::kXCount, oids::kXPoints, {"460", "478"});
+        TypePoints(e, oids::kYCount, oids::kYPoints, {"62", "76"});
         ChooseIn(e, oids::kLineColor, kRed);
         ChooseIn(e, oids::kPenSize, 2);
         ChooseIn(e, oids::kEndCap, KVR_ANCHOR_ARROW_CLOSED);
@@ -292,6 +305,8 @@ void ShootObjectEditors(Designer& d) {
         TypeNumber(e, oids::kTransparency, "60");
         std::this_thread::sleep_for(std::chrono::milliseconds(800));
         Capture("object-box", e);
+        // The objects are in place: the helping grid goes, as the guide advises.
+        TypeNumber(e, oids::kGridSize, "0");
         CloseEditor(d, e);
     } else {
         Note("no editor for the box");
@@ -326,9 +341,9 @@ void ShootRegions(const std::string& exe, const std::string& chart) {
         EnterTab(d, r.tab);
         ScrollTop(page);
         CaptureLeftOf(r.name, main, tabs, 2);
-        ScrollUpperPart(page, GetDlgItem(page, rids::kLegendFrame));
-        CaptureLeftOf(std::string(r.name) + "-lower", main, tabs, 2);
         if (r.tab == 1) {
+            ScrollUpperPart(page, GetDlgItem(page, rids::kLegendFrame));
+            CaptureLeftOf(std::string(r.name) + "-lower", main, tabs, 2);
             HWND bar = OpenSeriesDialog(d, 1, kvr::kKindBar);
             Capture("series-bar", bar);
             CloseSeriesDialog(d, bar);
