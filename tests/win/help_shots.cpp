@@ -372,6 +372,54 @@ void ShootRegions(const std::string& exe, const std::string& chart) {
     d.Close();
 }
 
+// A first chart as the guide walks a new user through it: a new chart's region 1 gets a
+// caption, a pie series with four values typed into its dialog, and legend texts.
+void ShootFirstChart(const std::string& exe) {
+    Designer d(exe);
+    HWND main = d.Main();
+    if (!main) {
+        Note("the designer did not come up without a chart");
+        ++g_failures;
+        return;
+    }
+    d.ToFront();
+    namespace rids = kvr::region_ids;
+    EnterTab(d, 1);
+    HWND page = d.Page(2);
+    HWND caption = GetDlgItem(page, rids::kCaptionText);
+    ClickInto(caption);
+    TypeChars(caption, "Sales by region");
+    PressTab(caption);
+    HWND add = GetDlgItem(page, rids::SeriesAdd(1));
+    ScrollIntoView(page, add);
+    ClickInto(add);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    if (HWND dlg = OpenSeriesDialog(d, 1, kvr::kKindGridless)) {
+        HWND grid = GetDlgItem(dlg, kvr::data_ids::kFirstBlock.grid);
+        HWND first = GetDlgItem(grid, kvr::GridCellId(1));
+        ClickInto(first);
+        const char* values[] = {"35", "20", "25", "20"};
+        for (int i = 0; i < 4; ++i) {
+            TypeText(values[i]);
+            PressKey(i < 3 ? VK_RETURN : VK_TAB);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        CloseSeriesDialog(d, dlg);
+    }
+    HWND legend = GetDlgItem(page, rids::kLegendText);
+    ScrollIntoView(page, legend);
+    ClickInto(legend);
+    const char* names[] = {"North", "South", "East", "West"};
+    for (int i = 0; i < 4; ++i) {
+        TypeChars(legend, names[i]);
+        if (i < 3) PressKey(VK_RETURN);
+    }
+    PressTab(legend);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    CaptureLeftOf("first-chart", main, GetDlgItem(main, kvr::kChartCtrlId), 8);
+    d.Close();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -392,12 +440,17 @@ int main(int argc, char** argv) {
         return 1;
     }
     d.ToFront();
-    // KVR_SHOTS_PART=objects or regions takes only those pictures (while working on them).
+    // KVR_SHOTS_PART=objects, regions or first takes only those pictures (while working on them).
     const char* partEnv = std::getenv("KVR_SHOTS_PART");
     const std::string part = partEnv ? partEnv : "";
     if (part == "objects") {
         ShootObjectEditors(d);
         d.Close();
+        return g_failures == 0 ? 0 : 1;
+    }
+    if (part == "first") {
+        d.Close();
+        ShootFirstChart(exe);
         return g_failures == 0 ? 0 : 1;
     }
     if (part == "regions") {
@@ -486,6 +539,8 @@ int main(int argc, char** argv) {
     d.Close();
     DeleteSettings();
     ShootRegions(exe, regions);
+    DeleteSettings();
+    ShootFirstChart(exe);
     DeleteSettings();
     return g_failures == 0 ? 0 : 1;
 }
