@@ -375,6 +375,7 @@ void ShootRegions(const std::string& exe, const std::string& chart) {
 // A first chart as the guide walks a new user through it: a new chart's region 1 gets a
 // caption, a pie series with four values typed into its dialog, and legend texts.
 void ShootFirstChart(const std::string& exe) {
+    DeleteSettings();  // the designer would open the chart it had last
     Designer d(exe);
     HWND main = d.Main();
     if (!main) {
@@ -383,6 +384,8 @@ void ShootFirstChart(const std::string& exe) {
         return;
     }
     d.ToFront();
+    d.Command(kvr::kCmdNew);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     namespace rids = kvr::region_ids;
     EnterTab(d, 1);
     HWND page = d.Page(2);
@@ -406,6 +409,8 @@ void ShootFirstChart(const std::string& exe) {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         CloseSeriesDialog(d, dlg);
     }
+    // A new chart's region has no legend: the legend texts wait for a position.
+    ChooseIn(page, rids::kLegendAlign, KVR_LEGEND_RIGHT);
     HWND legend = GetDlgItem(page, rids::kLegendText);
     ScrollIntoView(page, legend);
     ClickInto(legend);
