@@ -3,6 +3,8 @@
 # and writes them as small PNGs to docs/help/images/. Run it after a change that the
 # pictures show; look at them before committing.
 #   bash scripts/help_shots.sh [chart.kvr]     (default: docs/examples/sales.kvr)
+# The region pages and series dialogs are taken with docs/examples/regions.kvr, whose XY
+# series reads C:\Charts\temperature.csv.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 chart="$(realpath "${1:-$KVR_ROOT/docs/examples/sales.kvr}")"
@@ -23,10 +25,11 @@ xvfb-run -a -s "$KVR_XVFB_SCREEN" bash -c '
   "$KVR_WINE64" reg add "HKCU\\Software\\Wine\\X11 Driver" /v Decorated /d N /f >/dev/null 2>&1
   # The chart where a user keeps charts, so that captions and file dialogs show C:\Charts.
   mkdir -p "$WINEPREFIX/drive_c/Charts"
-  cp "$KVR_SHOTS_CHART" "$WINEPREFIX/drive_c/Charts/"
+  cp "$KVR_SHOTS_CHART" "$KVR_ROOT/docs/examples/regions.kvr" "$KVR_ROOT/docs/examples/temperature.csv" \
+    "$WINEPREFIX/drive_c/Charts/"
   cd "$WINEPREFIX/drive_c/Charts"
   "$KVR_WINE64" "$KVR_ROOT/build/win64/tests/win/help_shots.exe" "$KVR_ROOT/build/win64/app/KVRDesigner.exe" \
-    "C:\\Charts\\$(basename "$KVR_SHOTS_CHART")" "$KVR_SHOTS_OUT"
+    "C:\\Charts\\$(basename "$KVR_SHOTS_CHART")" "C:\\Charts\\regions.kvr" "$KVR_SHOTS_OUT"
   rc=$?
   "$KVR_WINESERVER" -k >/dev/null 2>&1
   exit $rc' || rc=$?

@@ -300,6 +300,16 @@ TEST(ShellRules, PageScrolling) {
     for (const Case& c : cases)
         EXPECT_EQ(NextPageScroll(c.request, c.position, max, c.thumb), c.expected)
             << static_cast<int>(c.request) << " from " << c.position;
+    // A page whose content fits (a non-grid region's) has the range 0: its scroll bar's
+    // down arrow leaves the content at the top.
+    const Case fitting[] = {
+        {ScrollRequest::LineDown, 0, 0, 0},
+        {ScrollRequest::PageDown, 0, 0, 0},
+        {ScrollRequest::LineDown, 1, 0, 0},
+    };
+    for (const Case& c : fitting)
+        EXPECT_EQ(NextPageScroll(c.request, c.position, 0, c.thumb), c.expected)
+            << static_cast<int>(c.request) << " from " << c.position << " in a page that fits";
 }
 
 TEST(ShellCommands, TablesOfTheMainWindow) {

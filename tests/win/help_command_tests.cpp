@@ -48,21 +48,24 @@ protected:
         DeleteSettings();
     }
 
-    // The viewer this test opened: asked to close, and ended when it does not (Wine's
-    // viewer without a browser engine may not answer).
+    // The viewers this test opened (F1 may have opened a second one, in a process of its
+    // own): each asked to close, and ended when it does not (Wine's viewer without a
+    // browser engine may not answer).
     static void CloseHelpViewer() {
-        HWND viewer = HelpViewer();
-        if (!viewer) return;
-        DWORD pid = 0;
-        GetWindowThreadProcessId(viewer, &pid);
-        PostMessageA(viewer, WM_CLOSE, 0, 0);
-        if (WaitFor([] { return HelpViewer() == nullptr; }, std::chrono::seconds(5))) return;
-        if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid)) {
-            TerminateProcess(process, 0);
-            WaitForSingleObject(process, 5000);
-            CloseHandle(process);
+        for (int round = 0; round < 5; ++round) {
+            HWND viewer = HelpViewer();
+            if (!viewer) return;
+            DWORD pid = 0;
+            GetWindowThreadProcessId(viewer, &pid);
+            PostMessageA(viewer, WM_CLOSE, 0, 0);
+            if (WaitFor([viewer] { return !IsWindow(viewer) || !IsWindowVisible(viewer); }, std::chrono::seconds(5)))
+                continue;
+            if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid)) {
+                TerminateProcess(process, 0);
+                WaitForSingleObject(process, 5000);
+                CloseHandle(process);
+            }
         }
-        WaitFor([] { return HelpViewer() == nullptr; }, std::chrono::seconds(5));
     }
 
     TempFolder folder;

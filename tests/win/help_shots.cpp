@@ -1,22 +1,34 @@
 // Takes the help's screenshots from the real designer (run by scripts/help_shots.sh, not a
 // test): starts KVRDesigner.exe with a chart, opens its pages and dialogs the way a user
-// does, and writes each window as NAME.bmp into the output folder.
-//   help_shots <KVRDesigner.exe> <chart.kvr> <output folder>
+// does, and writes each window as NAME.bmp into the output folder. The second chart, with
+// a region of each basic chart type, is for the region pages and the series dialogs.
+//   help_shots <KVRDesigner.exe> <chart.kvr> <regions chart.kvr> <output folder>
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "chart_document.h"
 #include "commands.h"
+#include "control_ids.h"
 #include "control_page.h"
+#include "data_block.h"
 #include "designer_driver.h"
+#include "object_editor.h"
+#include "object_editor_driver.h"
 #include "palette.h"
+#include "region_page.h"
+#include "series_dialog.h"
 
 using namespace kvrtest;
 namespace ids = kvr::control_ids;
+namespace oids = kvr::object_ids;
 
 namespace {
 
@@ -107,16 +119,323 @@ void ShootDialog(Designer& d, int command, const std::string& caption, const std
     CloseDialog(d, dlg, cancelId);
 }
 
+// Scrolls a page container down line by line until `control` lies in its upper part (or
+// the page ends there), as the scroll bar would.
+void ScrollUpperPart(HWND page, HWND control) {
+    for (int step = 0; step < 200; ++step) {
+        RECT o{}, p{};
+        GetWindowRect(control, &o);
+        GetWindowRect(page, &p);
+        if (o.top < p.top + (p.bottom - p.top) / 3) break;
+        SendMessageA(page, WM_VSCROLL, SB_LINEDOWN, 0);
+        RECT moved{};
+        GetWindowRect(control, &moved);
+        if (moved.top == o.top) break;  // the end of the page
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+}
+
+// Scrolls a page container down until `control` is wholly visible (a page whose content
+// fits is left alone).
+void ScrollIntoView(HWND page, HWND control) {
+    for (int step = 0; step < 200; ++step) {
+        RECT o{}, p{};
+        GetWindowRect(control, &o);
+        GetWindowRect(page, &p);
+        if (o.bottom <= p.bottom - 4) break;
+        SendMessageA(page, WM_VSCROLL, SB_LINEDOWN, 0);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+}
+
+void ScrollTop(HWND page) {
+    for (int step = 0; step < 40; ++step) SendMessageA(page, WM_VSCROLL, SB_PAGEUP, 0);
+}
+
+// A number typed into an editor's field, then Tab, as a user leaves it.
+void TypeNumber(HWND dialog, int id, const std::string& digits) {
+    HWND field = GetDlgItem(dialog, id);
+    ClickInto(field);
+    PressKey(VK_END);
+    for (int i = 0; i < 8; ++i) PressKey(VK_BACK);
+    TypeChars(field, digits);
+    PressTab(field);
+}
+
+// The values typed into a points grid of the object editor, after its count.
+void TypePoints(HWND editor, int countId, int gridId, const std::vector<std::string>& values) {
+    TypeNumber(editor, countId, std::to_string(values.size()));
+    HWND grid = GetDlgItem(editor, gridId);
+    WaitFor([&] { return GetDlgItem(grid, kvr::GridCellId(static_cast<int>(values.size()))) != nullptr; },
+            std::chrono::seconds(5));
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        HWND cell = GetDlgItem(grid, kvr::GridCellId(static_cast<int>(i + 1)));
+        ClickInto(cell);
+        PressKey(VK_END);
+        for (int k = 0; k < 8; ++k) PressKey(VK_BACK);
+        TypeChars(cell, values[i]);
+        if (i + 1 == values.size()) PressTab(cell);
+    }
+}
+
+void ChooseIn(HWND dialog, int id, int32_t value) {
+    if (!ChooseItem(GetDlgItem(dialog, id), value)) {
+        Note("no item " + std::to_string(value) + " in list " + std::to_string(id));
+        ++g_failures;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+}
+
+// The object editor closed with its button, once the shots are taken.
+void CloseEditor(Designer& d, HWND editor) {
+    PushButton(GetDlgItem(editor, oids::kClose));
+    if (!d.WaitUntilGone(editor)) {
+        Note("the object editor stayed open");
+        ++g_failures;
+    }
+}
+
+// The captions of the designer's visible dialogs, for a note when one is missing.
+std::string TopDialogs(Designer& d) {
+    struct Found {
+        DWORD pid;
+        std::string names;
+    } f{d.ProcessId(), ""};
+    EnumWindows(
+        [](HWND w, LPARAM p) -> BOOL {
+            auto* f = reinterpret_cast<Found*>(p);
+            DWORD pid = 0;
+            GetWindowThreadProcessId(w, &pid);
+            if (pid == f->pid && IsWindowVisible(w)) f->names += "[" + WindowText(w) + "]";
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&f));
+    return f.names;
+}
+
+// The region tab n (0 is "Control"), chosen as a click on it does.
+void EnterTab(Designer& d, int n) {
+    HWND tabs = GetDlgItem(d.Main(), kvr::kTabControlId);
+    SendMessageA(tabs, TCM_SETCURFOCUS, static_cast<WPARAM>(n), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+}
+
+// The series dialog of slot j on the active region tab, opened with its button; its
+// capture, and its "&Close".
+HWND OpenSeriesDialog(Designer& d, int j, int32_t kind) {
+    HWND page = d.Page(2);
+    HWND button = GetDlgItem(page, kvr::region_ids::SeriesEdit(j));
+    ScrollIntoView(page, button);
+    d.ToFront();
+    ClickOn(button);
+    const kvr::SeriesDialogKind* k = kvr::SeriesDialogKindOf(kind);
+    HWND dlg = k ? d.WaitForDialog(kvr::SeriesDialogTitle(*k, j)) : nullptr;
+    if (!dlg) {
+        Note("no series dialog for slot " + std::to_string(j) + "; windows: " + TopDialogs(d));
+        ++g_failures;
+    }
+    return dlg;
+}
+
+void CloseSeriesDialog(Designer& d, HWND dlg) {
+    if (!dlg) return;
+    ClickOn(GetDlgItem(dlg, kvr::series_ids::kClose));
+    if (!d.WaitUntilGone(dlg)) {
+        Note("the series dialog stayed open");
+        ++g_failures;
+    }
+}
+
+// The object slot's editor, the page first scrolled to the slot so that the button stays
+// where the click goes.
+HWND OpenEditor(Designer& d, int slot, int type) {
+    HWND page = d.Page(1);
+    ScrollUpperPart(page, GetDlgItem(page, ids::ObjectFrame(slot)));
+    return OpenObjectEditor(d, slot, type);
+}
+
+// The object editors of a text, a line with an arrow and a box, placed on the chart by
+// typing into their fields; the text's editor also with the whole window, where the
+// preview shows the helping grid.
+void ShootObjectEditors(Designer& d) {
+    HWND main = d.Main();
+    const int32_t kLightYellow = static_cast<int32_t>(0xFFFFFFE0), kRed = static_cast<int32_t>(0xFFFF0000);
+    const int32_t kSilver = static_cast<int32_t>(0xFFC0C0C0), kGold = static_cast<int32_t>(0xFFFFD700);
+    if (HWND e = OpenEditor(d, 1, kvr::kObjectText)) {
+        HWND text = GetDlgItem(e, oids::kText);
+        ClickInto(text);
+        TypeChars(text, "Best quarter");
+        TypeNumber(e, oids::kLeft, "360");
+        TypeNumber(e, oids::kTop, "50");
+        TypeNumber(e, oids::kFontSize, "10");
+        PushButton(GetDlgItem(e, oids::kBold));
+        ChooseIn(e, oids::kStyle, KVR_BOX_FLAT_SHADOW);
+        ChooseIn(e, oids::kBackColor, kLightYellow);
+        TypeNumber(e, oids::kGridSize, "20");
+        ChooseIn(e, oids::kGridColor, kSilver);
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        Capture("object-text", e);
+        Capture("object-editor-window", main);
+        CloseEditor(d, e);
+    } else {
+        Note("no editor for the text; dialogs: " + TopDialogs(d));
+        ++g_failures;
+    }
+    if (HWND e = OpenEditor(d, 2, kvr::kObjectLine)) {
+        TypePoints(e, oids::kXCount, oids::kXPoints, {"460", "478"});
+        TypePoints(e, oids::kYCount, oids::kYPoints, {"62", "76"});
+        ChooseIn(e, oids::kLineColor, kRed);
+        ChooseIn(e, oids::kPenSize, 2);
+        ChooseIn(e, oids::kEndCap, KVR_ANCHOR_ARROW_CLOSED);
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        Capture("object-line", e);
+        CloseEditor(d, e);
+    } else {
+        Note("no editor for the line");
+        ++g_failures;
+    }
+    if (HWND e = OpenEditor(d, 3, kvr::kObjectBox)) {
+        // A see-through box that marks the best quarter.
+        TypeNumber(e, oids::kLeft, "462");
+        TypeNumber(e, oids::kTop, "72");
+        TypeNumber(e, oids::kWidth, "122");
+        TypeNumber(e, oids::kHeight, "336");
+        ChooseIn(e, oids::kStyle, KVR_BOX_ROUNDEDGE);
+        ChooseIn(e, oids::kBackColor, kGold);
+        TypeNumber(e, oids::kTransparency, "60");
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        Capture("object-box", e);
+        // The objects are in place: the helping grid goes, as the guide advises.
+        TypeNumber(e, oids::kGridSize, "0");
+        CloseEditor(d, e);
+    } else {
+        Note("no editor for the box");
+        ++g_failures;
+    }
+    // The chart with the three objects, once the main window has repainted.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    Capture("objects-preview", GetDlgItem(main, kvr::kChartCtrlId));
+}
+
+// The region pages of the three basic chart types and the series dialogs of their
+// series: bars and a line in region 1, a pie in region 2, an XY series in region 3 whose
+// Y values come from a data file.
+void ShootRegions(const std::string& exe, const std::string& chart) {
+    Designer d(exe, "\"" + chart + "\"");
+    HWND main = d.Main();
+    if (!main) {
+        Note("the designer did not come up with the regions chart");
+        ++g_failures;
+        return;
+    }
+    d.ToFront();
+    Capture("regions-window", main);
+    HWND tabs = GetDlgItem(main, kvr::kTabControlId);
+    HWND page = d.Page(2);
+    namespace rids = kvr::region_ids;
+    struct Region {
+        int tab;
+        const char* name;
+    };
+    for (const Region& r : {Region{1, "region-grid"}, Region{2, "region-nongrid"}, Region{3, "region-xy"}}) {
+        EnterTab(d, r.tab);
+        ScrollTop(page);
+        CaptureLeftOf(r.name, main, tabs, 2);
+        if (r.tab == 1) {
+            ScrollUpperPart(page, GetDlgItem(page, rids::kLegendFrame));
+            CaptureLeftOf(std::string(r.name) + "-lower", main, tabs, 2);
+            HWND bar = OpenSeriesDialog(d, 1, kvr::kKindBar);
+            Capture("series-bar", bar);
+            CloseSeriesDialog(d, bar);
+            HWND line = OpenSeriesDialog(d, 2, kvr::kKindLineArea);
+            Capture("series-line", line);
+            CloseSeriesDialog(d, line);
+        } else if (r.tab == 2) {
+            HWND pie = OpenSeriesDialog(d, 1, kvr::kKindGridless);
+            Capture("series-pie", pie);
+            CloseSeriesDialog(d, pie);
+        } else {
+            HWND xy = OpenSeriesDialog(d, 1, kvr::kKindXY);
+            Capture("series-xy", xy);
+            if (xy) {
+                ClickOn(GetDlgItem(xy, kvr::data_ids::kSecondBlock.browse));
+                HWND open = d.WaitForDialog("Open Data File");
+                Capture("data-file-dialog", open);
+                if (open) {
+                    PostMessageA(open, WM_COMMAND, IDCANCEL, 0);
+                    d.WaitUntilGone(open);
+                }
+            }
+            CloseSeriesDialog(d, xy);
+        }
+    }
+    d.Close();
+}
+
+// A first chart as the guide walks a new user through it: a new chart's region 1 gets a
+// caption, a pie series with four values typed into its dialog, and legend texts.
+void ShootFirstChart(const std::string& exe) {
+    DeleteSettings();  // the designer would open the chart it had last
+    Designer d(exe);
+    HWND main = d.Main();
+    if (!main) {
+        Note("the designer did not come up without a chart");
+        ++g_failures;
+        return;
+    }
+    d.ToFront();
+    d.Command(kvr::kCmdNew);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    namespace rids = kvr::region_ids;
+    EnterTab(d, 1);
+    HWND page = d.Page(2);
+    HWND caption = GetDlgItem(page, rids::kCaptionText);
+    ClickInto(caption);
+    TypeChars(caption, "Sales by region");
+    PressTab(caption);
+    HWND add = GetDlgItem(page, rids::SeriesAdd(1));
+    ScrollIntoView(page, add);
+    ClickInto(add);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    if (HWND dlg = OpenSeriesDialog(d, 1, kvr::kKindGridless)) {
+        HWND grid = GetDlgItem(dlg, kvr::data_ids::kFirstBlock.grid);
+        HWND first = GetDlgItem(grid, kvr::GridCellId(1));
+        ClickInto(first);
+        const char* values[] = {"35", "20", "25", "20"};
+        for (int i = 0; i < 4; ++i) {
+            TypeText(values[i]);
+            PressKey(i < 3 ? VK_RETURN : VK_TAB);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        CloseSeriesDialog(d, dlg);
+    }
+    // A new chart's region has no legend: the legend texts wait for a position.
+    ChooseIn(page, rids::kLegendAlign, KVR_LEGEND_RIGHT);
+    HWND legend = GetDlgItem(page, rids::kLegendText);
+    ScrollIntoView(page, legend);
+    ClickInto(legend);
+    const char* names[] = {"North", "South", "East", "West"};
+    for (int i = 0; i < 4; ++i) {
+        TypeChars(legend, names[i]);
+        if (i < 3) PressKey(VK_RETURN);
+    }
+    PressTab(legend);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    CaptureLeftOf("first-chart", main, GetDlgItem(main, kvr::kChartCtrlId), 8);
+    d.Close();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: help_shots <KVRDesigner.exe> <chart.kvr> <output folder>\n");
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: help_shots <KVRDesigner.exe> <chart.kvr> <regions chart.kvr> <output folder>\n");
         return 2;
     }
     const std::string exe = ToWindowsPath(argv[1]);
     const std::string chart = ToWindowsPath(argv[2]);
-    g_out = ToWindowsPath(argv[3]);
+    const std::string regions = ToWindowsPath(argv[3]);
+    g_out = ToWindowsPath(argv[4]);
     DeleteSettings();
 
     Designer d(exe, "\"" + chart + "\"");
@@ -126,6 +445,24 @@ int main(int argc, char** argv) {
         return 1;
     }
     d.ToFront();
+    // KVR_SHOTS_PART=objects, regions or first takes only those pictures (while working on them).
+    const char* partEnv = std::getenv("KVR_SHOTS_PART");
+    const std::string part = partEnv ? partEnv : "";
+    if (part == "objects") {
+        ShootObjectEditors(d);
+        d.Close();
+        return g_failures == 0 ? 0 : 1;
+    }
+    if (part == "first") {
+        d.Close();
+        ShootFirstChart(exe);
+        return g_failures == 0 ? 0 : 1;
+    }
+    if (part == "regions") {
+        d.Close();
+        ShootRegions(exe, regions);
+        return g_failures == 0 ? 0 : 1;
+    }
     Capture("main-window", main);
     CaptureLeftOf("control-page", main, GetDlgItem(main, kvr::kTabControlId), 2);
     // Further down the same page: the last region and the first custom objects.
@@ -202,7 +539,13 @@ int main(int argc, char** argv) {
     Capture("about", about);
     CloseDialog(d, about, kvr::kIdCancel);
 
+    ShootObjectEditors(d);
+
     d.Close();
+    DeleteSettings();
+    ShootRegions(exe, regions);
+    DeleteSettings();
+    ShootFirstChart(exe);
     DeleteSettings();
     return g_failures == 0 ? 0 : 1;
 }
