@@ -22,15 +22,10 @@ std::string FolderOf(const std::string& path) { return path.substr(0, path.find_
 
 // The help viewer's window: its caption is the title kelvra.chm gives itself.
 HWND HelpViewer() {
-    HWND found = nullptr;
-    EnumWindows(
-        [](HWND w, LPARAM p) -> BOOL {
-            if (!IsWindowVisible(w) || WindowText(w) != "Kelvra Help") return TRUE;
-            *reinterpret_cast<HWND*>(p) = w;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
+    for (HWND w = FindWindowExA(nullptr, nullptr, nullptr, "Kelvra Help"); w;
+         w = FindWindowExA(nullptr, w, nullptr, "Kelvra Help"))
+        if (IsWindowVisible(w)) return w;
+    return nullptr;
 }
 
 class HelpCommand : public ::testing::Test {

@@ -195,28 +195,29 @@ void CloseEditor(Designer& d, HWND editor) {
     }
 }
 
+struct FoundDialogs {
+    DWORD pid;
+    std::string names;
+};
+
+BOOL CALLBACK AddVisibleWindow(HWND w, LPARAM p) {
+    auto* f = reinterpret_cast<FoundDialogs*>(p);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(w, &pid);
+    if (pid == f->pid && IsWindowVisible(w)) f->names += "[" + WindowText(w) + "]";
+    return TRUE;
+}
+
 // The captions of the designer's visible dialogs, for a note when one is missing.
 std::string TopDialogs(Designer& d) {
-    struct Found {
-        DWORD pid;
-        std::string names;
-    } f{d.ProcessId(), ""};
-    EnumWindows(
-        [](HWND w, LPARAM p) -> BOOL {
-            auto* f = reinterpret_cast<Found*>(p);
-            DWORD pid = 0;
-            GetWindowThreadProcessId(w, &pid);
-            if (pid == f->pid && IsWindowVisible(w)) f->names += "[" + WindowText(w) + "]";
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&f));
+    FoundDialogs f{d.ProcessId(), ""};
+    EnumWindows(AddVisibleWindow, reinterpret_cast<LPARAM>(&f));
     return f.names;
 }
 
 // The region tab n (0 is "Control"), chosen as a click on it does.
 void EnterTab(Designer& d, int n) {
-    HWND tabs = GetDlgItem(d.Main(), kvr::kTabControlId);
-    SendMessageA(tabs, TCM_SETCURFOCUS, static_cast<WPARAM>(n), 0);
+    ClickTab(GetDlgItem(d.Main(), kvr::kTabControlId), n);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
 }
 

@@ -66,23 +66,6 @@ void EnterTab(HWND main, int tab) {
     WaitFor([&] { return SendMessageA(tabs, TCM_GETCURSEL, 0, 0) == tab; }, std::chrono::seconds(5));
 }
 
-HWND FindChild(HWND parent, int id) {
-    struct Search {
-        int id;
-        HWND found;
-    } s{id, nullptr};
-    EnumChildWindows(
-        parent,
-        [](HWND w, LPARAM p) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(p);
-            if (GetDlgCtrlID(w) != s->id) return TRUE;
-            s->found = w;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&s));
-    return s.found;
-}
-
 // What the chart control holds right now, as the designer's Ctrl+Shift+click on the
 // preview has the library write it (into its own folder under the temporary one).
 std::string PreviewChart(HWND main) {
@@ -92,7 +75,7 @@ std::string PreviewChart(HWND main) {
     if (path.back() != '\\') path += '\\';
     path += "Kelvra\\KVRDesigner_chart.txt";
     DeleteFileA(path.c_str());
-    HWND chart = FindChild(main, kChartWindowId);
+    HWND chart = GetDlgItem(main, kChartWindowId);
     if (!chart) return "<no chart window>";
     PostMessageA(chart, WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL | MK_SHIFT, MAKELPARAM(20, 20));
     PostMessageA(chart, WM_LBUTTONUP, MK_CONTROL | MK_SHIFT, MAKELPARAM(20, 20));
