@@ -143,6 +143,28 @@ void PlaceInnerLegend(RegionLayout& L, int pos) {
 Side XSide(int align, Side fallback) { return align == 11 ? kTop : align == 12 ? kBottom : fallback; }
 Side YSide(int align, Side fallback) { return align == 9 ? kLeft : align == 10 ? kRight : fallback; }
 
+// Room an automatic XY scale keeps beyond the data: headroom on Y, and on both
+// axes enough for half a symbol and for the value labels over the end points,
+// so that nothing drawn at the data's ends is cut by the grid or meets the
+// tick texts. A plain line keeps X at the data's own ends.
+void EndRoom(const Extent& e, bool isY, double lengthPx, const Font& valueFont, int decimals, TextMeasurer& tm,
+             const Extent& ys, double& padLo, double& padHi) {
+    double span = e.hi - e.lo;
+    padLo = padHi = isY ? span * 0.04 : 0;
+    if (span <= 0 || lengthPx < 20) return;
+    double perPx = span / (lengthPx * 0.8);  // the grid is a little shorter than the room
+    auto atLeast = [&](double lo, double hi) { padLo = std::max(padLo, lo * perPx), padHi = std::max(padHi, hi * perPx); };
+    if (e.symbols) atLeast(8, 8);
+    if (!e.valueLabels) return;
+    if (isY) {
+        atLeast(8, tm.Measure("Ag", valueFont).h + 10);
+    } else if (ys.Valid()) {
+        double w = std::max(tm.Measure(ValueText(ys.lo, decimals), valueFont).w,
+                            tm.Measure(ValueText(ys.hi, decimals), valueFont).w);
+        atLeast(w / 2 + 6, w / 2 + 6);
+    }
+}
+
 // XY regions: up to two X/Y axes pairs around one grid.
 void LayoutXY(const ChartDef& chart, const RegionDef& region, const Rect& in, RegionLayout& L, TextMeasurer& tm) {
     L.xy = true;
@@ -175,9 +197,11 @@ void LayoutXY(const ChartDef& chart, const RegionDef& region, const Rect& in, Re
                 double lo = 0, hi = 10;
                 if (use.Valid()) {
                     lo = use.lo, hi = use.hi;
-                    // Headroom above and below the points; X keeps the data's own ends.
-                    double pad = dir == 1 ? (hi - lo) * 0.04 : 0;
-                    lo -= pad, hi += pad;
+                    double padLo = 0, padHi = 0;
+                    int yDecimals = region.yAxes.size() > size_t(k) ? std::clamp(region.yAxes[size_t(k)].decimals, 0, 10) : 0;
+                    EndRoom(use, dir == 1, vertical ? in.h : in.w, L.valueFont, yDecimals, tm,
+                            ey[k].Valid() ? ey[k] : ey[0], padLo, padHi);
+                    lo -= padLo, hi += padHi;
                 }
                 A.scale = NiceScale(lo, hi, ticks);
             }

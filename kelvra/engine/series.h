@@ -18,6 +18,8 @@ struct Extent {
     double hi = -std::numeric_limits<double>::infinity();
     bool zero = false;  // the scale must include 0 (bars, areas)
     bool fixedPercent = false;
+    // Points drawn with symbols or value labels want room at the scale's ends.
+    bool symbols = false, valueLabels = false;
     void Add(double v) {
         if (!std::isfinite(v)) return;
         lo = std::min(lo, v), hi = std::max(hi, v);
