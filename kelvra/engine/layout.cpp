@@ -258,7 +258,7 @@ RegionLayout LayoutRegion(const ChartDef& chart, const RegionDef& region, int in
     // Legends outside the grid take their room first.
     const LegendDef& lg = region.legend;
     int pos = lg.align == 9 ? (gridless::LegendOnLabels(region) ? -1 : 3) : lg.align;
-    if (lg.present && !lg.entries.empty() && pos >= 1 && pos <= 21 && pos != 10) {
+    if (lg.present && LegendEntryCount(region) > 0 && pos >= 1 && pos <= 21 && pos != 10) {
         Font f = MakeFont(chart, lg.fontSize, 8, lg.bold);
         bool vertical = pos == 2 || pos == 3 || (pos >= 12 && pos <= 13) || (pos >= 15 && pos <= 21);
         double maxW = vertical ? std::max(40.0, in.w * 0.45) : std::max(40.0, in.w - 8);
