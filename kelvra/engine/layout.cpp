@@ -79,11 +79,14 @@ void FinishAxis(AxisLayout& A, const ChartDef& chart, bool automatic, TextMeasur
     A.titleFont = MakeFont(chart, A.def.fontSize, 8, true);
     A.rotation = !Vertical(A.side) ? (A.def.labelAlign == 3 ? -90 : A.def.labelAlign == 4 ? 90 : 0) : 0;
     A.tickText.clear();
+    // A percent sign stays with its number even when the caller set it apart.
+    std::string unit = A.def.unit;
+    if (unit.size() > 1 && unit[0] == ' ' && unit[1] == '%') unit.erase(0, 1);
     for (int i = 0; i < A.scale.ticks; ++i) {
         if (!A.def.labels.empty())
             A.tickText.push_back(size_t(i) < A.def.labels.size() ? A.def.labels[size_t(i)] : std::string());
         else
-            A.tickText.push_back(FormatNumber(A.scale.Tick(i), A.decimals) + A.def.unit);
+            A.tickText.push_back(FormatNumber(A.scale.Tick(i), A.decimals) + unit);
     }
     if (A.present) MeasureAxis(A, tm);
 }

@@ -178,9 +178,22 @@ TEST_F(SceneTest, FixedScaleStringLabelsUnitsAndDecimals) {
     RegionDef& r = FindChart(kChart)->def.regions[0];
     r.dataAxes.clear();
     d.nAlignment = 1, d.nMinValue = 0, d.nMaxValue = 1.5, d.nTickCount = 4, d.nDecimalDigits = 2;
-    SetText(d.sUnit, " %");
-    ASSERT_EQ(KVR_AddDataAxisI(kChart, 1, &d), KVR_OK);
+    // A blank before the unit sets it apart, except a percent sign's.
+    const struct {
+        const char* unit;
+        const char* first;
+    } units[] = {{" %", "0.00%"}, {"%", "0.00%"}, {" units", "0.00 units"}, {"   kg  ", "0.00 kg"}, {"s", "0.00s"}};
+    for (const auto& u : units) {
+        r.dataAxes.clear();
+        SetText(d.sUnit, u.unit);
+        ASSERT_EQ(KVR_AddDataAxisI(kChart, 1, &d), KVR_OK);
+        EXPECT_EQ(LayoutOf().data[0].tickText.front(), u.first) << "'" << u.unit << "'";
+    }
     RegionLayout L = LayoutOf();
+    SetText(d.sUnit, " %");
+    r.dataAxes.clear();
+    ASSERT_EQ(KVR_AddDataAxisI(kChart, 1, &d), KVR_OK);
+    L = LayoutOf();
     EXPECT_EQ(L.data[0].tickText, (std::vector<std::string>{"0.00%", "0.50%", "1.00%", "1.50%"}));
 
     r.dataAxes.clear();
