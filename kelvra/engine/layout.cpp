@@ -143,6 +143,46 @@ void PlaceInnerLegend(RegionLayout& L, int pos) {
     PlaceLegend(L.legend, x, y);
 }
 
+// A grid placed by the caller does not make room for a legend beside it. An
+// outer legend that would then lie over the grid moves to a side of the region
+// where it fits clear of the grid and its axes: its own side first, then the
+// others. Where none has room it stays as asked.
+void KeepLegendOffFixedGrid(RegionLayout& L, const RegionDef& region, const Rect& inner, const Font& font, int pos,
+                            TextMeasurer& tm) {
+    if (!L.legend.present || pos < 1 || pos > 8 || !region.grid.present || region.grid.Automatic()) return;
+    const Rect& plot = L.frame.plot;
+    auto overlaps = [&](const Rect& b) {
+        return b.x < plot.Right() && b.Right() > plot.x && b.y < plot.Bottom() && b.Bottom() > plot.y;
+    };
+    if (!overlaps(L.legend.box)) return;
+    // The grid with its axes' texts.
+    double m[4] = {0, 0, 0, 0};
+    for (const AxisLayout* A : {&L.data[0], &L.data[1], &L.xAxis[0], &L.xAxis[1], &L.yAxis[0], &L.yAxis[1]})
+        if (A->present) m[A->side] = std::max(m[A->side], A->Thickness());
+    for (const LabelAxisLayout& X : L.label)
+        if (X.present) m[X.side] = std::max(m[X.side], X.Thickness());
+    Rect taken = FromEdges(plot.x - m[kLeft], plot.y - m[kTop], plot.Right() + m[kRight], plot.Bottom() + m[kBottom]);
+    Side own = pos == 2 || pos == 5 || pos == 7 ? kLeft : pos == 3 || pos == 6 || pos == 8 ? kRight
+               : pos == 1 ? kTop : kBottom;
+    for (Side side : {own, kRight, kBottom, kTop, kLeft}) {
+        bool vertical = Vertical(side);
+        LegendLayout lg = MeasureLegend(region, font, vertical, vertical ? std::max(40.0, inner.w * 0.45) : inner.w - 8, tm);
+        lg.position = L.legend.position;
+        const Rect& b = lg.box;
+        double x = 0, y = 0;
+        switch (side) {
+        case kRight: x = inner.Right() - b.w, y = inner.Cy() - b.h / 2; if (x < taken.Right() + 4) continue; break;
+        case kLeft: x = inner.x, y = inner.Cy() - b.h / 2; if (x + b.w > taken.x - 4) continue; break;
+        case kBottom: x = inner.Cx() - b.w / 2, y = inner.Bottom() - b.h; if (y < taken.Bottom() + 2) continue; break;
+        case kTop: x = inner.Cx() - b.w / 2, y = inner.y; if (y + b.h > taken.y - 2) continue; break;
+        }
+        if (b.h > inner.h || b.w > inner.w) continue;
+        PlaceLegend(lg, x, y);
+        L.legend = std::move(lg);
+        return;
+    }
+}
+
 Side XSide(int align, Side fallback) { return align == 11 ? kTop : align == 12 ? kBottom : fallback; }
 Side YSide(int align, Side fallback) { return align == 9 ? kLeft : align == 10 ? kRight : fallback; }
 
@@ -259,10 +299,13 @@ RegionLayout LayoutRegion(const ChartDef& chart, const RegionDef& region, int in
     }
 
     // Legends outside the grid take their room first.
+    const Rect beforeLegend = in;
     const LegendDef& lg = region.legend;
+    Font legendFont;
     int pos = lg.align == 9 ? (gridless::LegendOnLabels(region) ? -1 : 3) : lg.align;
     if (lg.present && LegendEntryCount(region) > 0 && pos >= 1 && pos <= 21 && pos != 10) {
         Font f = MakeFont(chart, lg.fontSize, 8, lg.bold);
+        legendFont = f;
         bool vertical = pos == 2 || pos == 3 || (pos >= 12 && pos <= 13) || (pos >= 15 && pos <= 21);
         double maxW = vertical ? std::max(40.0, in.w * 0.45) : std::max(40.0, in.w - 8);
         L.legend = MeasureLegend(region, f, vertical, maxW, tm);
@@ -308,6 +351,7 @@ RegionLayout LayoutRegion(const ChartDef& chart, const RegionDef& region, int in
         L.hasPlot = true;
         LayoutXY(chart, region, in, L, tm);
         PlaceInnerLegend(L, pos);
+        KeepLegendOffFixedGrid(L, region, beforeLegend, legendFont, pos, tm);
         return L;
     }
 
@@ -410,6 +454,7 @@ RegionLayout LayoutRegion(const ChartDef& chart, const RegionDef& region, int in
     }
 
     PlaceInnerLegend(L, pos);
+    KeepLegendOffFixedGrid(L, region, beforeLegend, legendFont, pos, tm);
     return L;
 }
 

@@ -545,3 +545,26 @@ TEST_F(SceneTest, EveryStyleDrawsInsideItsRegion) {
         check("control style", style, Role::Bar);
     }
 }
+
+TEST_F(SceneTest, AnOuterLegendMovesOffAGridPlacedOverItsSide) {
+    // The grid record leaves 40 pixels on the right, too few for the legend there.
+    for (int pos : {3, 2, 8}) {
+        MakeChart();
+        RegionDef& r = FindChart(kChart)->def.regions[0];
+        r.grid.left = 80, r.grid.top = 60, r.grid.width = -40, r.grid.height = -60;
+        AddBars(kA, BarRec(2));
+        AddBars(kB, BarRec(2));
+        tKVR_LEGEND lg{};
+        lg.nLegendAlign = pos, lg.nLegendStyle = 2;
+        ASSERT_EQ(KVR_AddLegendI(kChart, 1, "North*South", &lg), KVR_OK);
+        RegionLayout L = LayoutOf();
+        const Rect &b = L.legend.box, &p = L.frame.plot;
+        EXPECT_DOUBLE_EQ(p.x, L.outer.x + 80) << "the grid stays where it was put";
+        bool apart = b.Right() <= p.x || b.x >= p.Right() || b.Bottom() <= p.y || b.y >= p.Bottom();
+        EXPECT_TRUE(apart) << pos;
+        EXPECT_GE(b.x, L.outer.x);
+        EXPECT_LE(b.Right(), L.outer.Right());
+        EXPECT_LE(b.Bottom(), L.outer.Bottom());
+        KVR_DeleteChart(kChart);
+    }
+}
