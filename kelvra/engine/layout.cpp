@@ -12,6 +12,11 @@ namespace {
 
 constexpr double kTick = 4, kGap = 3;
 
+// Sizes the library chooses itself, where a record has no size or leaves it at
+// 0: large enough to read at a usual chart size (12 pixels), where 7 or 8
+// points gave 9 to 11 pixels.
+constexpr int kReadablePt = 9;
+
 Font MakeFont(const ChartDef& chart, int pt, int fallbackPt, bool bold) {
     if (pt <= 0) pt = fallbackPt;
     return {chart.fontName.empty() ? kDefaultFontName : chart.fontName, PtToPx(std::clamp(pt, 4, 96)), bold};
@@ -66,7 +71,7 @@ int AutoTicks(const AxisDef& def, bool vertical, double room) {
     int ticks = ClampTicks(def.tickCount);
     if (def.tickCount <= 0 && def.labels.size() >= 2) ticks = ClampTicks(int(def.labels.size()));
     if (!def.Auto() && def.present) return ticks;
-    double per = vertical ? PtToPx(std::clamp(def.fontSize > 0 ? def.fontSize : 8, 4, 96)) * 2.2 : PtToPx(8) * 6;
+    double per = vertical ? PtToPx(std::clamp(def.fontSize > 0 ? def.fontSize : kReadablePt, 4, 96)) * 2.2 : PtToPx(kReadablePt) * 6;
     if (room > 0 && per > 0) ticks = std::min(ticks, std::max(3, int(room / per) + 1));
     return ticks;
 }
@@ -75,8 +80,8 @@ int AutoTicks(const AxisDef& def, bool vertical, double room) {
 void FinishAxis(AxisLayout& A, const ChartDef& chart, bool automatic, TextMeasurer& tm) {
     A.decimals = std::clamp(A.def.decimals, 0, 10);
     if (automatic) A.decimals = std::max(A.decimals, DecimalsFor(A.scale));
-    A.font = MakeFont(chart, A.def.fontSize, 8, false);
-    A.titleFont = MakeFont(chart, A.def.fontSize, 8, true);
+    A.font = MakeFont(chart, A.def.fontSize, kReadablePt, false);
+    A.titleFont = MakeFont(chart, A.def.fontSize, kReadablePt, true);
     A.rotation = !Vertical(A.side) ? (A.def.labelAlign == 3 ? -90 : A.def.labelAlign == 4 ? 90 : 0) : 0;
     A.tickText.clear();
     // A percent sign stays with its number even when the caller set it apart.
@@ -283,8 +288,8 @@ RegionLayout LayoutRegion(const ChartDef& chart, const RegionDef& region, int in
     if (L.outer.w < 2 || L.outer.h < 2 || !std::isfinite(L.outer.w) || !std::isfinite(L.outer.h)) return L;
     L.valid = true;
     L.captionFont = MakeFont(chart, region.caption.fontSize, 10, region.caption.bold);
-    L.footerFont = MakeFont(chart, 7, 7, false);
-    L.valueFont = MakeFont(chart, 7, 7, false);
+    L.footerFont = MakeFont(chart, kReadablePt, kReadablePt, false);
+    L.valueFont = MakeFont(chart, kReadablePt, kReadablePt, false);
     Rect in = L.outer.Inset(region.border ? 6 : 3);
 
     if (region.caption.present && !region.caption.text.empty()) {
@@ -304,7 +309,7 @@ RegionLayout LayoutRegion(const ChartDef& chart, const RegionDef& region, int in
     Font legendFont;
     int pos = lg.align == 9 ? (gridless::LegendOnLabels(region) ? -1 : 3) : lg.align;
     if (lg.present && LegendEntryCount(region) > 0 && pos >= 1 && pos <= 21 && pos != 10) {
-        Font f = MakeFont(chart, lg.fontSize, 8, lg.bold);
+        Font f = MakeFont(chart, lg.fontSize, kReadablePt, lg.bold);
         legendFont = f;
         bool vertical = pos == 2 || pos == 3 || (pos >= 12 && pos <= 13) || (pos >= 15 && pos <= 21);
         double maxW = vertical ? std::max(40.0, in.w * 0.45) : std::max(40.0, in.w - 8);
@@ -415,8 +420,8 @@ RegionLayout LayoutRegion(const ChartDef& chart, const RegionDef& region, int in
         if (la.align < 5 || la.align > 8) s = horizontal ? kLeft : kBottom;
         if (Vertical(s) != horizontal) s = horizontal ? kLeft : kBottom;  // always across the data axis
         X.side = k == 0 ? s : Opposite(s);
-        X.font = MakeFont(chart, la.fontSize, 8, false);
-        X.titleFont = MakeFont(chart, la.fontSize, 8, true);
+        X.font = MakeFont(chart, la.fontSize, kReadablePt, false);
+        X.titleFont = MakeFont(chart, la.fontSize, kReadablePt, true);
         X.rotation = la.textAlign == 3 ? -90 : la.textAlign == 4 ? 90 : 0;
         X.align = la.textAlign == 1 ? HAlign::Left : la.textAlign == 2 ? HAlign::Right : HAlign::Center;
         X.text.assign(size_t(columns), std::string());

@@ -72,7 +72,7 @@ void Base(const Opt& o) {
     g.nLeft = o.gridRect[0], g.nTop = o.gridRect[1], g.nWidth = o.gridRect[2], g.nHeight = o.gridRect[3];
     lib::AddGridI(kId, 1, &g);
     tKVR_DATAAXIS d{};
-    d.nAlignment = o.dataAlign, d.nMinValue = o.dataMin, d.nMaxValue = o.dataMax, d.nFontsize = 8;
+    d.nAlignment = o.dataAlign, d.nMinValue = o.dataMin, d.nMaxValue = o.dataMax;
     d.nDecimalDigits = o.dataDecimals, d.nLabelAlignment = o.dataLabelAlign, d.nLineStyle = o.dataLineStyle;
     Copy(d.sText, o.dataTitle);
     Copy(d.sUnit, o.unit);
@@ -85,13 +85,13 @@ void Base(const Opt& o) {
         lib::AddDataAxisI(kId, 1, &d2);
     }
     tKVR_LABELAXIS l{};
-    l.nCount = o.labelCount, l.nTickCount = o.labelTicks, l.nAlignment = o.labelAlign, l.nFontsize = 8;
+    l.nCount = o.labelCount, l.nTickCount = o.labelTicks, l.nAlignment = o.labelAlign;
     l.nTextAlignment = o.labelText, l.nLineStyle = o.labelLineStyle;
     Copy(l.sText, o.labelTitle);
     lib::AddLabelAxisI(kId, 1, o.labels, &l);
     if (o.legendAlign != KVR_LEGEND_NONE) {
         tKVR_LEGEND lg{};
-        lg.nLegendAlign = o.legendAlign, lg.nLegendStyle = o.legendStyle, lg.nLegendFontSize = 8;
+        lg.nLegendAlign = o.legendAlign, lg.nLegendStyle = o.legendStyle;
         lib::AddLegendI(kId, 1, o.legend, &lg);
     }
 }
@@ -110,7 +110,7 @@ void Plain(const std::string& title, const char* legend, int legendAlign) {
     lib::AddCaptionI(kId, 1, &cap);
     if (legend) {
         tKVR_LEGEND lg{};
-        lg.nLegendAlign = legendAlign, lg.nLegendStyle = KVR_LEGENDRECT, lg.nLegendFontSize = 8;
+        lg.nLegendAlign = legendAlign, lg.nLegendStyle = KVR_LEGENDRECT;
         lib::AddLegendI(kId, 1, legend, &lg);
     }
 }
