@@ -41,14 +41,6 @@ std::string RawUpToNul(std::string_view raw) {
     return std::string(raw.substr(0, nul));
 }
 
-// A unit keeps one leading blank where the user typed one: " units" shows
-// "70 units" on the axis, "units" "70units".
-std::string UnitText(std::string_view stored) {
-    std::string clean = CleanText(stored);
-    if (!clean.empty() && (stored.front() == ' ' || stored.front() == '\t')) clean.insert(0, 1, ' ');
-    return clean;
-}
-
 template <typename Axis>
 void FillAxis(tKVR_DATAAXIS& rec, const Axis& a) {
     rec.nAlignment = a.nAlignment;
@@ -61,7 +53,7 @@ void FillAxis(tKVR_DATAAXIS& rec, const Axis& a) {
     rec.nLineStyle = a.nLineStyle;
     rec.nDecimalDigits = a.nDecimalDigits;
     rec.nLabelAlignment = a.nLabelAlignment;
-    Put(rec.sUnit, UnitText(a.sUnit.View()));
+    Put(rec.sUnit, CleanText(a.sUnit.View()));
     Put(rec.sText, CleanText(a.sText.View()));
     Put(rec.sLabels, LinesToStars(a.sLabels.View()));
 }
@@ -192,7 +184,7 @@ private:
             second.nMinValue = reg.dataAxis2.nMinValue;
             second.nMaxValue = reg.dataAxis2.nMaxValue;
             second.nDecimalDigits = reg.dataAxis2.nDecimalDigits;
-            Put(second.sUnit, UnitText(reg.dataAxis2.sUnit.View()));
+            Put(second.sUnit, CleanText(reg.dataAxis2.sUnit.View()));
             Put(second.sText, CleanText(reg.dataAxis2.sText.View()));
             kv_.AddDataAxisI(id_, n, &second);
         }

@@ -288,7 +288,9 @@ void Render(const SeriesEnv& env) {
                 if (Stacked(type) && !f.horizontal && ts.w > across && ts.w > 0)
                     inside.size = std::max(PtToPx(7), inside.size * across / ts.w);
                 TextSize its = env.measure.Measure(label, inside);
-                bool tagged = Stacked(type) && !f.horizontal && its.w > across && its.w + 6 <= f.ColumnPx();
+                // A hatched face has no one colour a label could stand out from: it gets a tag too.
+                bool hatched = HatchOr(s, k, Paint::Solid(fill), env.printing).kind == PaintKind::Hatch;
+                bool tagged = Stacked(type) && (hatched || (!f.horizontal && its.w > across && its.w + 6 <= f.ColumnPx()));
                 bool fits = f.horizontal ? r.w >= its.w + 2 && across >= its.h
                                          : r.h >= its.h && (across >= its.w || tagged);
                 if (Stacked(type) && !fits) {

@@ -568,3 +568,39 @@ TEST_F(SceneTest, AnOuterLegendMovesOffAGridPlacedOverItsSide) {
         KVR_DeleteChart(kChart);
     }
 }
+
+TEST_F(SceneTest, StackedSegmentLabelsStayReadable) {
+    // Ten narrow columns: a twin label is wider than its bar. It shrinks, then
+    // sits on a light tag within its column, in dark text; so does one on a hatched face.
+    struct Case {
+        int columns, hatch;
+        bool tag;
+    } cases[] = {{3, 0, false}, {10, 0, true}, {3, 1, true}};
+    for (const Case& c : cases) {
+        MakeChart(1, c.columns, "");
+        tKVR_BARSERIES b = BarRec(3);
+        b.nValueLabelOn = 7, b.nHatchMode = c.hatch;
+        std::vector<double> v(size_t(c.columns), 40.0);
+        AddBars(v, b);
+        AddBars(v, b);
+        Scene s = SceneOf();
+        RegionLayout L = LayoutOf();
+        std::vector<const Prim*> texts, tags;
+        for (const Prim* p : s.Find(Role::ValueLabel)) (p->kind == PrimKind::Text ? texts : tags).push_back(p);
+        SCOPED_TRACE(std::to_string(c.columns) + " columns, hatch " + std::to_string(c.hatch));
+        ASSERT_EQ(texts.size(), size_t(2 * c.columns));
+        EXPECT_EQ(tags.size(), c.tag ? texts.size() : 0u);
+        for (const Prim* t : texts) {
+            const TextItem& item = *s.TextOf(*t);
+            double colPx = L.frame.ColumnPx();
+            double col = std::floor((item.box.Cx() - L.frame.plot.x) / colPx);
+            EXPECT_GE(item.box.x, L.frame.plot.x + col * colPx - 0.5) << item.text;
+            EXPECT_LE(item.box.Right(), L.frame.plot.x + (col + 1) * colPx + 0.5) << item.text;
+            EXPECT_GE(item.font.size, PtToPx(7) - 1e-9);
+            if (c.tag) {
+                EXPECT_EQ(item.color, kCaptionText);
+            }
+        }
+        KVR_DeleteChart(kChart);
+    }
+}
