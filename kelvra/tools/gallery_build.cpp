@@ -69,7 +69,7 @@ const char* SymbolName(int symbol) {
 const char* BoxStyleName(int style) {
     static const char* const names[] = {"none",         "flat",          "rounded edge",     "rhombus",
                                         "gradient H",   "gradient V",    "3D",               "flat, shadow",
-                                        "gradient H, shadow", "gradient V, shadow", "3D, shadow"};
+                                        "grad. H, shadow", "grad. V, shadow", "3D, shadow"};
     return style >= KVR_BOX_NONE && style <= KVR_BOX_3D_SHADOW ? names[style] : "none";
 }
 

@@ -16,7 +16,7 @@ void Texts() {
     int n = 1;
     for (int st = KVR_BOX_NONE; st <= KVR_BOX_3D_SHADOW; ++st) {
         const int col = st % 4, row = st / 4;
-        const std::string text = std::string("Box: ") + BoxStyleName(st);
+        const std::string text = BoxStyleName(st);
         lib::COText(kId, n++, text.c_str(), 20 + col * 145, 50 + row * 60, 130, 40, st, int32_t(0xFFFFF8DC),
                     int32_t(0xFF8B4513), 0, KVR_LINE_HORIZONTAL, int32_t(0xFF1F2933), "09C");
     }
