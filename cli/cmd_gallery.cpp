@@ -25,9 +25,9 @@ const Command kGalleryCommand = {
     "DIR",
     "Write one PNG per chart type and style of the Kelvra library",
     "The pictures go into the folder DIR, which is made if it is missing, named after\n"
-    "what they show (bar_style_6_3d.png, legend_pos_12.png, ...), with the tile\n"
-    "_background.png the image styles use. The first file that cannot be written stops\n"
-    "the gallery.\n",
+    "what they show (bar_style_06_3d.png, legend_pos_12.png, ...; numbers have two\n"
+    "digits, so the names sort), with index.html showing them all in a browser. The\n"
+    "first file that cannot be written stops the gallery.\n",
     RunGallery,
 };
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,6 +118,43 @@ std::optional<int> ReadPicture(const Command& self, const ParsedArgs& parsed, Pi
     return std::nullopt;
 }
 
+// Data files named relative to a folder are looked up in the current folder first, as
+// the designer does, then beside the chart file, so that a chart draws from wherever
+// it is called. A series whose file is in neither would be left out of the picture
+// with only a warning; it is an error that names the chart, the series and the file.
+std::optional<int> FindDataFiles(const Command& self, const std::string& chartFile, ChartDocument& doc) {
+    namespace fs = std::filesystem;
+    const fs::path chartFolder = fs::path(chartFile).parent_path();
+    for (int r = 1; r <= kRegionCount; ++r) {
+        RegionRecord& reg = doc.Region(r);
+        if (reg.nUsed == 0) continue;
+        const int last = std::clamp<int32_t>(reg.nSeriesCount, 0, kSeriesPerRegion);
+        for (int j = 1; j <= last; ++j) {
+            SeriesRecord& s = reg.Series(j);
+            if (s.nUsed == 0) continue;
+            for (auto field : {&SeriesRecord::sDataFile, &SeriesRecord::sDataFile2}) {
+                const bool fromFile = field == &SeriesRecord::sDataFile ? s.nDataSource == kSourceFile
+                                                                          : s.nDataSource2 == kSourceFile;
+                const std::string name = fromFile ? (s.*field).Value() : std::string();
+                std::error_code ec;
+                if (name.empty() || fs::exists(name, ec)) continue;
+                const fs::path beside = chartFolder / name;
+                const std::string where = "region " + std::to_string(r) + ", series " + std::to_string(j);
+                if (fs::path(name).is_absolute() || chartFolder.empty() || !fs::exists(beside, ec))
+                    return Fail(self, "chart '" + chartFile + "', " + where + ": data file '" + name +
+                                          "' is neither in the current folder nor beside the chart");
+                std::string path = beside.lexically_normal().string();
+                if (path.size() > (s.*field).capacity) path = fs::relative(beside, ec).string();
+                if (ec || path.empty() || path.size() > (s.*field).capacity)
+                    return Fail(self, "chart '" + chartFile + "', " + where + ": the path of data file '" + name +
+                                          "' beside the chart is too long; call kvr from the chart's folder");
+                (s.*field).Set(path);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 // Draws the chart the translator has built into the file; the library's result.
 int32_t Draw(const Picture& pic, const std::string& file) {
     return KVR_Draw2File(kRenderCtrlId, file.c_str(), pic.width, pic.height, pic.scalePercent);
@@ -162,6 +200,7 @@ int RunRender(const Command& self, Args args) {
 
     auto doc = std::make_unique<ChartDocument>();
     if (auto done = LoadChartFile(self, parsed.positional[0], *doc)) return *done;
+    if (auto done = FindDataFiles(self, parsed.positional[0], *doc)) return *done;
     // The picture's pixels, known before anything is drawn.
     const int32_t width = pic.width > 0 ? pic.width : doc->control.nWidth;
     const int32_t height = pic.height > 0 ? pic.height : doc->control.nHeight;
@@ -214,7 +253,9 @@ const Command kRenderCommand = {
     "  --scale F         draw the same layout F times as wide and high, from 0.1 to 10:\n"
     "                    2 gives a sharp picture for high-resolution screens and print\n"
     "\n"
-    "A series the library refuses is left out of the picture with a warning.\n",
+    "Data files named relative to a folder are looked up in the current folder, then\n"
+    "beside the chart file; one found in neither is an error. A series the library\n"
+    "refuses is left out of the picture with a warning.\n",
     RunRender,
 };
 

@@ -204,20 +204,20 @@ output_to_full_disk(help render)
 # ---- the gallery -----------------------------------------------------------------
 execute_process(COMMAND ${KVR} gallery ${WORK}/gallery OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 file(GLOB pictures ${WORK}/gallery/*.png)
-list(LENGTH pictures written)
-math(EXPR shown "${written} - 1")  # the background tile is not a picture of its own
+list(LENGTH pictures shown)
 if(NOT rc EQUAL 0 OR NOT err STREQUAL "" OR NOT out STREQUAL "${shown} pictures in ${WORK}/gallery\n"
-   OR shown LESS 200 OR NOT EXISTS ${WORK}/gallery/_background.png)
+   OR shown LESS 200 OR NOT EXISTS ${WORK}/gallery/index.html OR EXISTS ${WORK}/gallery/_background.png)
   message(FATAL_ERROR "kvr gallery: exit ${rc}, [${out}] [${err}], ${written} files")
 endif()
 # The first file that cannot be written stops the gallery with one message: here the
 # second picture's name is taken by a folder.
-file(MAKE_DIRECTORY ${WORK}/stopped/ctrl_0_flat.png)
+file(MAKE_DIRECTORY ${WORK}/stopped/ctrl_00_flat.png)
 execute_process(COMMAND ${KVR} gallery ${WORK}/stopped OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 file(GLOB pictures ${WORK}/stopped/*.png)
 list(LENGTH pictures left)
 if(NOT rc EQUAL 1 OR NOT out STREQUAL ""
-   OR NOT err STREQUAL "kvr gallery: cannot write '${WORK}/stopped/ctrl_0_flat.png': a folder has that name\n"
-   OR NOT EXISTS ${WORK}/stopped/chart_defaults.png OR EXISTS ${WORK}/stopped/ctrl_1_flat_shadow.png)
+   OR NOT err STREQUAL "kvr gallery: cannot write '${WORK}/stopped/ctrl_00_flat.png': a folder has that name\n"
+   OR NOT EXISTS ${WORK}/stopped/chart_defaults.png OR EXISTS ${WORK}/stopped/ctrl_01_flat_shadow.png
+   OR EXISTS ${WORK}/stopped/index.html)
   message(FATAL_ERROR "gallery onto a taken name: exit ${rc}, [${out}] [${err}], ${left} files")
 endif()

@@ -100,7 +100,10 @@ AxisDef ToAxis(const tKVR_DATAAXIS& a) {
     d.lineStyle = a.nLineStyle;
     d.decimals = a.nDecimalDigits;
     d.labelAlign = a.nLabelAlignment;
-    d.unit = std::string(Trim(FieldText(a.sUnit, sizeof a.sUnit)));
+    // A leading blank is the caller's wish to set the unit apart from the number.
+    std::string field = FieldText(a.sUnit, sizeof a.sUnit);
+    d.unit = std::string(Trim(field));
+    if (!d.unit.empty() && (field[0] == ' ' || field[0] == '\t')) d.unit.insert(0, 1, ' ');
     d.title = std::string(Trim(FieldText(a.sText, sizeof a.sText)));
     d.labels = SplitItems(FieldText(a.sLabels, sizeof a.sLabels));
     return d;

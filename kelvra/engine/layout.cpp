@@ -12,6 +12,11 @@ namespace {
 
 constexpr double kTick = 4, kGap = 3;
 
+// Sizes the library chooses itself, where a record has no size or leaves it at
+// 0: large enough to read at a usual chart size (12 pixels), where 7 or 8
+// points gave 9 to 11 pixels.
+constexpr int kReadablePt = 9;
+
 Font MakeFont(const ChartDef& chart, int pt, int fallbackPt, bool bold) {
     if (pt <= 0) pt = fallbackPt;
     return {chart.fontName.empty() ? kDefaultFontName : chart.fontName, PtToPx(std::clamp(pt, 4, 96)), bold};
@@ -66,7 +71,7 @@ int AutoTicks(const AxisDef& def, bool vertical, double room) {
     int ticks = ClampTicks(def.tickCount);
     if (def.tickCount <= 0 && def.labels.size() >= 2) ticks = ClampTicks(int(def.labels.size()));
     if (!def.Auto() && def.present) return ticks;
-    double per = vertical ? PtToPx(std::clamp(def.fontSize > 0 ? def.fontSize : 8, 4, 96)) * 2.2 : PtToPx(8) * 6;
+    double per = vertical ? PtToPx(std::clamp(def.fontSize > 0 ? def.fontSize : kReadablePt, 4, 96)) * 2.2 : PtToPx(kReadablePt) * 6;
     if (room > 0 && per > 0) ticks = std::min(ticks, std::max(3, int(room / per) + 1));
     return ticks;
 }
@@ -75,15 +80,18 @@ int AutoTicks(const AxisDef& def, bool vertical, double room) {
 void FinishAxis(AxisLayout& A, const ChartDef& chart, bool automatic, TextMeasurer& tm) {
     A.decimals = std::clamp(A.def.decimals, 0, 10);
     if (automatic) A.decimals = std::max(A.decimals, DecimalsFor(A.scale));
-    A.font = MakeFont(chart, A.def.fontSize, 8, false);
-    A.titleFont = MakeFont(chart, A.def.fontSize, 8, true);
+    A.font = MakeFont(chart, A.def.fontSize, kReadablePt, false);
+    A.titleFont = MakeFont(chart, A.def.fontSize, kReadablePt, true);
     A.rotation = !Vertical(A.side) ? (A.def.labelAlign == 3 ? -90 : A.def.labelAlign == 4 ? 90 : 0) : 0;
     A.tickText.clear();
+    // A percent sign stays with its number even when the caller set it apart.
+    std::string unit = A.def.unit;
+    if (unit.size() > 1 && unit[0] == ' ' && unit[1] == '%') unit.erase(0, 1);
     for (int i = 0; i < A.scale.ticks; ++i) {
         if (!A.def.labels.empty())
             A.tickText.push_back(size_t(i) < A.def.labels.size() ? A.def.labels[size_t(i)] : std::string());
         else
-            A.tickText.push_back(FormatNumber(A.scale.Tick(i), A.decimals) + A.def.unit);
+            A.tickText.push_back(FormatNumber(A.scale.Tick(i), A.decimals) + unit);
     }
     if (A.present) MeasureAxis(A, tm);
 }
@@ -140,8 +148,70 @@ void PlaceInnerLegend(RegionLayout& L, int pos) {
     PlaceLegend(L.legend, x, y);
 }
 
+// A grid placed by the caller does not make room for a legend beside it. An
+// outer legend that would then lie over the grid moves to a side of the region
+// where it fits clear of the grid and its axes: its own side first, then the
+// others. Where none has room it stays as asked.
+void KeepLegendOffFixedGrid(RegionLayout& L, const RegionDef& region, const Rect& inner, const Font& font, int pos,
+                            TextMeasurer& tm) {
+    if (!L.legend.present || pos < 1 || pos > 8 || !region.grid.present || region.grid.Automatic()) return;
+    const Rect& plot = L.frame.plot;
+    auto overlaps = [&](const Rect& b) {
+        return b.x < plot.Right() && b.Right() > plot.x && b.y < plot.Bottom() && b.Bottom() > plot.y;
+    };
+    if (!overlaps(L.legend.box)) return;
+    // The grid with its axes' texts.
+    double m[4] = {0, 0, 0, 0};
+    for (const AxisLayout* A : {&L.data[0], &L.data[1], &L.xAxis[0], &L.xAxis[1], &L.yAxis[0], &L.yAxis[1]})
+        if (A->present) m[A->side] = std::max(m[A->side], A->Thickness());
+    for (const LabelAxisLayout& X : L.label)
+        if (X.present) m[X.side] = std::max(m[X.side], X.Thickness());
+    Rect taken = FromEdges(plot.x - m[kLeft], plot.y - m[kTop], plot.Right() + m[kRight], plot.Bottom() + m[kBottom]);
+    Side own = pos == 2 || pos == 5 || pos == 7 ? kLeft : pos == 3 || pos == 6 || pos == 8 ? kRight
+               : pos == 1 ? kTop : kBottom;
+    for (Side side : {own, kRight, kBottom, kTop, kLeft}) {
+        bool vertical = Vertical(side);
+        LegendLayout lg = MeasureLegend(region, font, vertical, vertical ? std::max(40.0, inner.w * 0.45) : inner.w - 8, tm);
+        lg.position = L.legend.position;
+        const Rect& b = lg.box;
+        double x = 0, y = 0;
+        switch (side) {
+        case kRight: x = inner.Right() - b.w, y = inner.Cy() - b.h / 2; if (x < taken.Right() + 4) continue; break;
+        case kLeft: x = inner.x, y = inner.Cy() - b.h / 2; if (x + b.w > taken.x - 4) continue; break;
+        case kBottom: x = inner.Cx() - b.w / 2, y = inner.Bottom() - b.h; if (y < taken.Bottom() + 2) continue; break;
+        case kTop: x = inner.Cx() - b.w / 2, y = inner.y; if (y + b.h > taken.y - 2) continue; break;
+        }
+        if (b.h > inner.h || b.w > inner.w) continue;
+        PlaceLegend(lg, x, y);
+        L.legend = std::move(lg);
+        return;
+    }
+}
+
 Side XSide(int align, Side fallback) { return align == 11 ? kTop : align == 12 ? kBottom : fallback; }
 Side YSide(int align, Side fallback) { return align == 9 ? kLeft : align == 10 ? kRight : fallback; }
+
+// Room an automatic XY scale keeps beyond the data: headroom on Y, and on both
+// axes enough for half a symbol and for the value labels over the end points,
+// so that nothing drawn at the data's ends is cut by the grid or meets the
+// tick texts. A plain line keeps X at the data's own ends.
+void EndRoom(const Extent& e, bool isY, double lengthPx, const Font& valueFont, int decimals, TextMeasurer& tm,
+             const Extent& ys, double& padLo, double& padHi) {
+    double span = e.hi - e.lo;
+    padLo = padHi = isY ? span * 0.04 : 0;
+    if (span <= 0 || lengthPx < 20) return;
+    double perPx = span / (lengthPx * 0.8);  // the grid is a little shorter than the room
+    auto atLeast = [&](double lo, double hi) { padLo = std::max(padLo, lo * perPx), padHi = std::max(padHi, hi * perPx); };
+    if (e.symbols) atLeast(8, 8);
+    if (!e.valueLabels) return;
+    if (isY) {
+        atLeast(8, tm.Measure("Ag", valueFont).h + 10);
+    } else if (ys.Valid()) {
+        double w = std::max(tm.Measure(ValueText(ys.lo, decimals), valueFont).w,
+                            tm.Measure(ValueText(ys.hi, decimals), valueFont).w);
+        atLeast(w / 2 + 6, w / 2 + 6);
+    }
+}
 
 // XY regions: up to two X/Y axes pairs around one grid.
 void LayoutXY(const ChartDef& chart, const RegionDef& region, const Rect& in, RegionLayout& L, TextMeasurer& tm) {
@@ -175,9 +245,11 @@ void LayoutXY(const ChartDef& chart, const RegionDef& region, const Rect& in, Re
                 double lo = 0, hi = 10;
                 if (use.Valid()) {
                     lo = use.lo, hi = use.hi;
-                    // Headroom above and below the points; X keeps the data's own ends.
-                    double pad = dir == 1 ? (hi - lo) * 0.04 : 0;
-                    lo -= pad, hi += pad;
+                    double padLo = 0, padHi = 0;
+                    int yDecimals = region.yAxes.size() > size_t(k) ? std::clamp(region.yAxes[size_t(k)].decimals, 0, 10) : 0;
+                    EndRoom(use, dir == 1, vertical ? in.h : in.w, L.valueFont, yDecimals, tm,
+                            ey[k].Valid() ? ey[k] : ey[0], padLo, padHi);
+                    lo -= padLo, hi += padHi;
                 }
                 A.scale = NiceScale(lo, hi, ticks);
             }
@@ -216,8 +288,8 @@ RegionLayout LayoutRegion(const ChartDef& chart, const RegionDef& region, int in
     if (L.outer.w < 2 || L.outer.h < 2 || !std::isfinite(L.outer.w) || !std::isfinite(L.outer.h)) return L;
     L.valid = true;
     L.captionFont = MakeFont(chart, region.caption.fontSize, 10, region.caption.bold);
-    L.footerFont = MakeFont(chart, 7, 7, false);
-    L.valueFont = MakeFont(chart, 7, 7, false);
+    L.footerFont = MakeFont(chart, kReadablePt, kReadablePt, false);
+    L.valueFont = MakeFont(chart, kReadablePt, kReadablePt, false);
     Rect in = L.outer.Inset(region.border ? 6 : 3);
 
     if (region.caption.present && !region.caption.text.empty()) {
@@ -232,10 +304,13 @@ RegionLayout LayoutRegion(const ChartDef& chart, const RegionDef& region, int in
     }
 
     // Legends outside the grid take their room first.
+    const Rect beforeLegend = in;
     const LegendDef& lg = region.legend;
+    Font legendFont;
     int pos = lg.align == 9 ? (gridless::LegendOnLabels(region) ? -1 : 3) : lg.align;
-    if (lg.present && !lg.entries.empty() && pos >= 1 && pos <= 21 && pos != 10) {
-        Font f = MakeFont(chart, lg.fontSize, 8, lg.bold);
+    if (lg.present && LegendEntryCount(region) > 0 && pos >= 1 && pos <= 21 && pos != 10) {
+        Font f = MakeFont(chart, lg.fontSize, kReadablePt, lg.bold);
+        legendFont = f;
         bool vertical = pos == 2 || pos == 3 || (pos >= 12 && pos <= 13) || (pos >= 15 && pos <= 21);
         double maxW = vertical ? std::max(40.0, in.w * 0.45) : std::max(40.0, in.w - 8);
         L.legend = MeasureLegend(region, f, vertical, maxW, tm);
@@ -281,6 +356,7 @@ RegionLayout LayoutRegion(const ChartDef& chart, const RegionDef& region, int in
         L.hasPlot = true;
         LayoutXY(chart, region, in, L, tm);
         PlaceInnerLegend(L, pos);
+        KeepLegendOffFixedGrid(L, region, beforeLegend, legendFont, pos, tm);
         return L;
     }
 
@@ -344,8 +420,8 @@ RegionLayout LayoutRegion(const ChartDef& chart, const RegionDef& region, int in
         if (la.align < 5 || la.align > 8) s = horizontal ? kLeft : kBottom;
         if (Vertical(s) != horizontal) s = horizontal ? kLeft : kBottom;  // always across the data axis
         X.side = k == 0 ? s : Opposite(s);
-        X.font = MakeFont(chart, la.fontSize, 8, false);
-        X.titleFont = MakeFont(chart, la.fontSize, 8, true);
+        X.font = MakeFont(chart, la.fontSize, kReadablePt, false);
+        X.titleFont = MakeFont(chart, la.fontSize, kReadablePt, true);
         X.rotation = la.textAlign == 3 ? -90 : la.textAlign == 4 ? 90 : 0;
         X.align = la.textAlign == 1 ? HAlign::Left : la.textAlign == 2 ? HAlign::Right : HAlign::Center;
         X.text.assign(size_t(columns), std::string());
@@ -383,6 +459,7 @@ RegionLayout LayoutRegion(const ChartDef& chart, const RegionDef& region, int in
     }
 
     PlaceInnerLegend(L, pos);
+    KeepLegendOffFixedGrid(L, region, beforeLegend, legendFont, pos, tm);
     return L;
 }
 

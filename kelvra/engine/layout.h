@@ -78,6 +78,9 @@ RegionLayout LayoutRegion(const ChartDef& chart, const RegionDef& region, int in
                           TextMeasurer& tm);
 
 // legend.cpp
+// The entries the legend shows: one per drawn series (slice, bar of a
+// multi-coloured series) that has a name.
+size_t LegendEntryCount(const RegionDef& region);
 LegendLayout MeasureLegend(const RegionDef& region, const Font& font, bool vertical, double maxWidth,
                            TextMeasurer& tm);
 void PlaceLegend(LegendLayout& legend, double x, double y);

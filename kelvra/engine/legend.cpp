@@ -8,6 +8,30 @@ namespace kelvra {
 
 namespace {
 constexpr double kPad = 6, kMarker = 14, kMarkerGap = 5, kRowGap = 3, kItemGap = 14;
+
+// A single multi-coloured bar series names its bars, not itself.
+bool PerBar(const RegionDef& region) {
+    return region.series.size() == 1 && region.series[0].kind == SeriesKind::Bar && region.series[0].color == -2;
+}
+
+// Pies and pyramids name their slices: the first gridless series.
+const SeriesDef* SliceSeries(const RegionDef& region) {
+    for (const SeriesDef& s : region.series)
+        if (s.kind == SeriesKind::Gridless) return &s;
+    return nullptr;
+}
+}  // namespace
+
+size_t LegendEntryCount(const RegionDef& region) {
+    // Every entry stands for something drawn: names beyond the series (or the
+    // slices, or the bars of a multi-coloured series) have nothing to point at.
+    size_t drawn = region.series.size();
+    if (const SeriesDef* s = SliceSeries(region))
+        drawn = s->values.size();
+    else if (PerBar(region))
+        drawn = region.series[0].type == 5 || region.series[0].type == 6 ? region.series[0].values.size() / 2
+                                                                          : region.series[0].values.size();
+    return std::min({region.legend.entries.size(), drawn, size_t(1000)});
 }
 
 LegendLayout MeasureLegend(const RegionDef& region, const Font& font, bool vertical, double maxWidth,
@@ -19,7 +43,8 @@ LegendLayout MeasureLegend(const RegionDef& region, const Font& font, bool verti
     const std::vector<std::string>& entries = region.legend.entries;
     double rowH = std::max(tm.Measure("Ag", font).h, 12.0);
     double x = kPad, y = kPad, widest = 0, lineRight = 0;
-    for (size_t i = 0; i < entries.size() && i < 1000; ++i) {
+    const size_t count = LegendEntryCount(region);
+    for (size_t i = 0; i < count; ++i) {
         double tw = std::min(tm.Measure(entries[i], font).w, std::max(20.0, maxWidth - 2 * kPad - kMarker - kMarkerGap));
         double w = kMarker + kMarkerGap + tw;
         if (!vertical && x > kPad && x + w + kPad > maxWidth) {  // wrap to the next row
@@ -40,7 +65,7 @@ LegendLayout MeasureLegend(const RegionDef& region, const Font& font, bool verti
             x += w + kItemGap;
     }
     double h = vertical ? y - kRowGap + kPad : y + rowH + kPad;
-    L.box = {0, 0, widest + kPad, entries.empty() ? 0 : h};
+    L.box = {0, 0, widest + kPad, count == 0 ? 0 : h};
     return L;
 }
 
@@ -68,12 +93,8 @@ void DrawLegend(const RegionDef& region, const LegendLayout& L, Scene& sc) {
     sc.Fill(rounded ? Path::RoundRect(L.box, 6) : Path::Rectangle(L.box), Paint::Solid(back));
     if (style != 1) sc.Stroke(rounded ? Path::RoundRect(L.box, 6) : Path::Rectangle(L.box), Pen{kLegendBorder, 1});
 
-    // A single multi-coloured bar series names its bars, not itself.
-    bool perBar = region.series.size() == 1 && region.series[0].kind == SeriesKind::Bar && region.series[0].color == -2;
-    // Pies and pyramids name their slices.
-    const SeriesDef* slices = nullptr;
-    for (const SeriesDef& s : region.series)
-        if (s.kind == SeriesKind::Gridless && !slices) slices = &s;
+    bool perBar = PerBar(region);
+    const SeriesDef* slices = SliceSeries(region);
     Argb textColor = ResolveColor(def.textColor, kAxisText);
     for (const LegendItem& it : L.items) {
         size_t k = size_t(it.entry);

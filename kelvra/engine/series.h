@@ -18,6 +18,8 @@ struct Extent {
     double hi = -std::numeric_limits<double>::infinity();
     bool zero = false;  // the scale must include 0 (bars, areas)
     bool fixedPercent = false;
+    // Points drawn with symbols or value labels want room at the scale's ends.
+    bool symbols = false, valueLabels = false;
     void Add(double v) {
         if (!std::isfinite(v)) return;
         lo = std::min(lo, v), hi = std::max(hi, v);
@@ -120,7 +122,9 @@ private:
 // the path; a fresh path starts at the arc's first point.
 void AppendArc(Path& path, Point c, double rx, double ry, double a0, double a1);
 std::string ValueText(double v, int decimals);
-void DrawValueLabel(const SeriesEnv& env, const std::string& text, Point anchor, bool above, Argb color);
+// font: another than the region's value font (a label made smaller to fit).
+void DrawValueLabel(const SeriesEnv& env, const std::string& text, Point anchor, bool above, Argb color,
+                    const Font* font = nullptr);
 
 namespace bars {
 void Fit(const RegionDef& region, FitResult& fit);

@@ -280,12 +280,29 @@ void Render(const SeriesEnv& env) {
             if (!label.empty()) {
                 env.scene.Tag(Role::ValueLabel, k + 1, int(i));
                 TextSize ts = env.measure.Measure(label, env.valueFont);
-                bool fits = f.horizontal ? r.w >= ts.w + 2 : r.h >= ts.h;
+                // Inside a segment a label may get smaller, down to a size still read, to fit
+                // across the bar. Wider still, it sits on a light tag that may reach into the
+                // gap beside the bar; one that does not fit even so is left out.
+                Font inside = env.valueFont;
+                double across = f.horizontal ? r.h : r.w - 4;
+                if (Stacked(type) && !f.horizontal && ts.w > across && ts.w > 0)
+                    inside.size = std::max(PtToPx(7), inside.size * across / ts.w);
+                TextSize its = env.measure.Measure(label, inside);
+                // A hatched face has no one colour a label could stand out from: it gets a tag too.
+                bool hatched = HatchOr(s, k, Paint::Solid(fill), env.printing).kind == PaintKind::Hatch;
+                bool tagged = Stacked(type) && (hatched || (!f.horizontal && its.w > across && its.w + 6 <= f.ColumnPx()));
+                bool fits = f.horizontal ? r.w >= its.w + 2 && across >= its.h
+                                         : r.h >= its.h && (across >= its.w || tagged);
                 if (Stacked(type) && !fits) {
                     // A label that does not fit its segment is left out.
                 } else if (Stacked(type)) {
                     bool dark = ((fill >> 16 & 0xFF) * 3 + (fill >> 8 & 0xFF) * 6 + (fill & 0xFF)) < 1280;
-                    DrawValueLabel(env, label, {r.Cx(), r.Cy()}, false, dark ? 0xFFFFFFFF : kCaptionText);
+                    if (tagged) {
+                        Rect tag{r.Cx() - its.w / 2 - 3, r.Cy() - its.h / 2, its.w + 6, its.h};
+                        env.scene.Fill(Path::RoundRect(tag, 3), Paint::Solid(0xE6FFFFFF));
+                    }
+                    DrawValueLabel(env, label, {r.Cx(), r.Cy()}, false, dark && !tagged ? 0xFFFFFFFF : kCaptionText,
+                                   &inside);
                 } else {
                     bool neg = v1 < v0;
                     Point end = f.horizontal ? Point{neg ? r.x : r.Right(), r.Cy()} : Point{r.Cx(), neg ? r.Bottom() : r.y};

@@ -280,9 +280,11 @@ std::string ValueText(double v, int decimals) {
     return FormatNumber(v, decimals);
 }
 
-void DrawValueLabel(const SeriesEnv& env, const std::string& text, Point anchor, bool above, Argb color) {
+void DrawValueLabel(const SeriesEnv& env, const std::string& text, Point anchor, bool above, Argb color,
+                    const Font* font) {
     if (text.empty()) return;
-    TextSize ts = env.measure.Measure(text, env.valueFont);
+    const Font& f = font ? *font : env.valueFont;
+    TextSize ts = env.measure.Measure(text, f);
     Rect box{anchor.x - ts.w / 2 - 1, anchor.y - ts.h / 2, ts.w + 2, ts.h};
     if (above) {
         if (env.frame.horizontal)
@@ -292,7 +294,7 @@ void DrawValueLabel(const SeriesEnv& env, const std::string& text, Point anchor,
     }
     TextItem t;
     t.text = text;
-    t.font = env.valueFont;
+    t.font = f;
     t.color = color;
     t.box = box;
     t.align = above && env.frame.horizontal ? HAlign::Left : HAlign::Center;

@@ -170,6 +170,54 @@ void Wall(Scene& sc, const Pie& p, double a0, double a1, double lo, double hi, d
     }
 }
 
+bool InSweep(double a, double from, double span) {
+    double d = std::fmod(a - from, 2 * kPi);
+    if (d < 0) d += 2 * kPi;
+    return d <= span + 1e-9;
+}
+
+// The far part of a donut's hole wall below a0..a1, cut off where the near
+// rim of the ring (when the pie has one there) hides it.
+void InnerWall(Scene& sc, const Pie& p, double a0, double a1, double from, double span, const Paint& paint) {
+    double rx = p.rx * p.inner, ry = p.ry * p.inner;
+    for (int turn = -2; turn <= 2; ++turn) {
+        double s0 = std::max(a0, kPi + turn * 2 * kPi), s1 = std::min(a1, 2 * kPi + turn * 2 * kPi);
+        if (s1 - s0 < 1e-6) continue;
+        Path w;
+        AppendArc(w, p.c, rx, ry, s0, s1);
+        int steps = std::max(2, int(std::ceil((s1 - s0) / (kPi / 90))));
+        for (int i = steps; i >= 0; --i) {
+            double a = s0 + (s1 - s0) * i / steps;
+            double below = p.depth + ry * std::sin(a);
+            if (InSweep(2 * kPi - a, from, span)) below = std::min(below, -ry * std::sin(a));
+            w.LineTo(p.c.x + rx * std::cos(a), p.c.y + below);
+        }
+        w.Close();
+        sc.Fill(std::move(w), paint);
+    }
+}
+
+// Which cut faces of a slice lie open: beside an exploded slice, or at the
+// ends of a half circle.
+struct Open {
+    bool start = false, end = false;
+};
+
+std::vector<Open> OpenFaces(const std::vector<const Slice*>& order, bool full) {
+    size_t n = order.size();
+    std::vector<Open> open(n);
+    for (size_t i = 0; i < n; ++i) {
+        bool first = i == 0, last = i + 1 == n;
+        const Slice* prev = first ? (full ? order[n - 1] : nullptr) : order[i - 1];
+        const Slice* next = last ? (full ? order[0] : nullptr) : order[i + 1];
+        if (n == 1 && full) prev = next = nullptr;  // one slice is the whole pie: no cuts
+        bool alone = n == 1 && full;
+        open[i].start = !alone && (!prev || prev->exploded || order[i]->exploded);
+        open[i].end = !alone && (!next || next->exploded || order[i]->exploded);
+    }
+    return open;
+}
+
 void DrawLabel(Scene& sc, TextMeasurer& tm, const Font& f, const std::string& text, Point at, HAlign align) {
     if (text.empty()) return;
     TextSize ts = tm.Measure(text, f);
@@ -188,6 +236,7 @@ void RenderPie(const Env& env, const SeriesDef& s, int k, Rect box, const std::v
     int style = Style(s);
     bool threeD = ThreeD(style), grad = Gradient(style);
     // Room for the labels around the pie.
+    const Rect outer = box;
     double labelW = 0, labelH = env.measure.Measure("Ag", env.labelFont).h;
     for (const Slice& sl : slices)
         if (!sl.label.empty()) labelW = std::max(labelW, env.measure.Measure(sl.label, env.labelFont).w);
@@ -198,6 +247,22 @@ void RenderPie(const Env& env, const SeriesDef& s, int k, Rect box, const std::v
     if (box.Empty()) return;
     bool anyExploded = std::any_of(slices.begin(), slices.end(), [](const Slice& sl) { return sl.exploded; });
     Pie base = FitPie(s, box, threeD, anyExploded);
+    // A big pie's leaders reach further than the room kept for the labels:
+    // shrink it once so that every label still ends inside the cell.
+    auto labelOverflow = [&](const Pie& p) {
+        double over = 0;
+        for (const Slice& sl : slices) {
+            if (sl.label.empty()) continue;
+            double mid = (sl.a0 + sl.a1) / 2, grow = sl.exploded ? 1.12 + kExplode : 1.12;
+            double x = p.c.x + p.rx * grow * std::cos(mid), w = env.measure.Measure(sl.label, env.labelFont).w;
+            over = std::cos(mid) >= 0 ? std::max(over, x + 10 + w - outer.Right()) : std::max(over, outer.x - (x - 10 - w));
+        }
+        return over;
+    };
+    if (double over = labelW > 0 ? labelOverflow(base) : 0; over > 0 && box.w > 2 * over + 8) {
+        box = {box.x + over, box.y, box.w - 2 * over, box.h};
+        base = FitPie(s, box, threeD, anyExploded);
+    }
     if (Donut(style)) base.inner = 0.5;
     if (base.rx < 2) return;
 
@@ -210,42 +275,46 @@ void RenderPie(const Env& env, const SeriesDef& s, int k, Rect box, const std::v
         return p;
     };
 
-    // Back to front, so nearer walls cover farther ones.
+    // Only the faces a viewer sees are painted, so a translucent pie shows
+    // the background through its tops and never a hidden wall. Slices in
+    // place do not overlap one another; an exploded slice goes first when it
+    // moved away from the viewer and last when it moved towards them.
     std::vector<const Slice*> order;
     for (const Slice& sl : slices)
         if (sl.a1 - sl.a0 > 1e-9) order.push_back(&sl);
+    double from, span;
+    Sweep(s, from, span);
+    std::vector<Open> open = OpenFaces(order, span > kPi + 1e-9);
+    auto depthKey = [](const Slice* sl) {
+        double sn = std::sin((sl->a0 + sl->a1) / 2);
+        return sl->exploded ? (sn > 0 ? 2.0 : -2.0) : sn;
+    };
+    std::vector<size_t> draw(order.size());
+    for (size_t i = 0; i < draw.size(); ++i) draw[i] = i;
     if (threeD)
-        std::stable_sort(order.begin(), order.end(), [](const Slice* a, const Slice* b) {
-            return std::sin((a->a0 + a->a1) / 2) < std::sin((b->a0 + b->a1) / 2);
-        });
-    // 3D in three passes: what lies inside (the hole's far wall and the cut
-    // faces that show between separated slices), the outer walls, the tops.
-    if (threeD) {
-        for (const Slice* sl : order) {
-            Pie p = pieOf(*sl);
-            Argb c = sl->color;
-            sc.Tag(Role::Slice, k + 1, int(sl->index));
-            if (p.inner > 0) Wall(sc, p, sl->a0, sl->a1, kPi, 2 * kPi, p.inner, Paint::Solid(Darken(c, 0.4)));
-            for (double a : {sl->a0, sl->a1}) {
+        std::stable_sort(draw.begin(), draw.end(),
+                         [&](size_t a, size_t b) { return depthKey(order[a]) < depthKey(order[b]); });
+    for (size_t i : draw) {
+        const Slice* sl = order[i];
+        Pie p = pieOf(*sl);
+        Argb c = sl->color;
+        sc.Tag(Role::Slice, k + 1, int(sl->index));
+        if (threeD) {
+            if (p.inner > 0) InnerWall(sc, p, sl->a0, sl->a1, from, span, Paint::Solid(Darken(c, 0.4)));
+            // A cut face is seen when it lies open and turns towards the viewer.
+            for (bool end : {false, true}) {
+                double a = end ? sl->a1 : sl->a0;
+                bool facing = end ? std::cos(a) > 1e-9 : std::cos(a) < -1e-9;
+                if (!facing || !(end ? open[i].end : open[i].start)) continue;
                 Point o = OnPie(p, a), in = OnPie(p, a, p.inner);
                 sc.Fill(Path::Polygon({in, o, {o.x, o.y + p.depth}, {in.x, in.y + p.depth}}),
                         Paint::Solid(Darken(c, 0.38)));
             }
-        }
-        for (const Slice* sl : order) {
-            Pie p = pieOf(*sl);
-            Argb c = sl->color;
-            sc.Tag(Role::Slice, k + 1, int(sl->index));
             Paint side = grad ? Paint::Linear3(Darken(c, 0.45), Darken(c, 0.1), Darken(c, 0.45), {p.c.x - p.rx, 0},
                                                {p.c.x + p.rx, 0})
                               : Paint::Solid(Darken(c, 0.3));
             Wall(sc, p, sl->a0, sl->a1, 0, kPi, 1, side);
         }
-    }
-    for (const Slice* sl : order) {
-        Pie p = pieOf(*sl);
-        Argb c = sl->color;
-        sc.Tag(Role::Slice, k + 1, int(sl->index));
         Paint top = grad ? Paint::Radial(Lighten(c, 0.6), c, {p.c.x - p.rx * 0.25, p.c.y - p.ry * 0.3}, p.rx * 1.15)
                          : Paint::Solid(c);
         sc.Fill(SliceTop(p, sl->a0, sl->a1), Face(s, sl->index, top, env.printing));

@@ -57,6 +57,9 @@ void Fit(const RegionDef& region, Extent x[2], Extent y[2]) {
     for (const SeriesDef& s : region.series) {
         if (s.kind != SeriesKind::XY) continue;
         int p = Pair(region, s);
+        bool symbols = s.symbol > 0 || s.style == 71;
+        x[p].symbols |= symbols, y[p].symbols |= symbols;
+        x[p].valueLabels |= s.valueLabels != 0, y[p].valueLabels |= s.valueLabels != 0;
         for (size_t i = 0; i < Points(s); ++i) {
             if (!std::isfinite(s.values[i]) || !std::isfinite(s.values2[i])) continue;
             x[p].Add(s.values[i]);

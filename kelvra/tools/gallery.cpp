@@ -1,6 +1,9 @@
 #include "gallery.h"
 
+#include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <random>
 #include <system_error>
 
 #include "gallery_build.h"
@@ -34,6 +37,76 @@ std::string Refusal(const std::string& picture, const Refused& r) {
            KVR_ErrorText(r.code) + ")";
 }
 
+// Numbers in file names get two digits, so that a folder sorted by name keeps
+// legend_pos_02 before legend_pos_11.
+std::string SortableName(const std::string& name) {
+    std::string out;
+    for (size_t i = 0; i < name.size();) {
+        if (!std::isdigit(static_cast<unsigned char>(name[i]))) {
+            out += name[i++];
+            continue;
+        }
+        size_t j = i;
+        while (j < name.size() && std::isdigit(static_cast<unsigned char>(name[j]))) ++j;
+        // Only numbers standing alone between underscores: "3d" is a word.
+        bool alone = (i == 0 || name[i - 1] == '_') && (j == name.size() || name[j] == '_');
+        if (j - i == 1 && alone) out += '0';
+        out.append(name, i, j - i);
+        i = j;
+    }
+    return out;
+}
+
+std::string HtmlText(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+// A contact sheet of the pictures, in gallery order, to look at them all in a browser.
+bool WriteIndex(const std::string& file, const std::vector<std::string>& names) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+           "<title>Kelvra gallery</title>\n<style>\n"
+           "body{font-family:sans-serif;background:#eef1f4;margin:16px;color:#1f2933}\n"
+           "main{display:grid;grid-template-columns:repeat(auto-fill,minmax(320px,1fr));gap:14px}\n"
+           "figure{margin:0;background:#fff;padding:6px;border:1px solid #d5dbe1}\n"
+           "img{width:100%;height:auto;display:block}\n"
+           "figcaption{font-size:13px;padding-top:4px}\n</style>\n</head>\n<body>\n"
+           "<h1>Kelvra gallery</h1>\n<p>"
+        << names.size() << " pictures, one per chart type and style.</p>\n<main>\n";
+    for (const std::string& n : names) {
+        std::string file = HtmlText(n) + ".png";
+        out << "<figure><a href=\"" << file << "\"><img src=\"" << file << "\" loading=\"lazy\" alt=\"" << HtmlText(n)
+            << "\"></a><figcaption>" << HtmlText(n) << "</figcaption></figure>\n";
+    }
+    out << "</main>\n</body>\n</html>\n";
+    out.close();
+    return bool(out);
+}
+
+// A folder of its own under the system's temporary folder, for the tile.
+std::string MakeScratchFolder() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path base = fs::temp_directory_path(ec);
+    if (ec) return {};
+    std::random_device rd;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        fs::path p = base / ("kelvra_gallery_" + std::to_string(rd()));
+        if (fs::create_directory(p, ec)) return p.string();
+    }
+    return {};
+}
+
 // Builds one picture and writes it; the error line, or empty.
 std::string WritePicture(const std::string& name, const std::function<void()>& build, const std::string& file) {
     try {
@@ -63,12 +136,24 @@ Outcome WriteGallery(const std::string& dir) {
                     (fs::exists(dir, exists) ? std::string("a file has that name") : ec.message());
         return out;
     }
-    out.error = WritePicture("_background", BuildBackgroundTile, dir + "/_background.png");
+    // The tile the image styles show is a helper, not a picture of the gallery: it
+    // lives in a scratch folder while the gallery is drawn.
+    const std::string scratch = MakeScratchFolder();
+    if (scratch.empty()) {
+        out.error = "cannot make a temporary folder for the background tile";
+        return out;
+    }
+    out.error = WritePicture("background tile", BuildBackgroundTile, scratch + "/_background.png");
+    std::vector<std::string> names;
     for (size_t i = 0; i < entries.size() && out.error.empty(); ++i) {
         const Entry& entry = entries[i];
-        out.error = WritePicture(entry.name, [&] { entry.build(dir); }, dir + "/" + entry.name + ".png");
-        if (out.error.empty()) ++out.written;
+        const std::string name = SortableName(entry.name);
+        out.error = WritePicture(name, [&] { entry.build(scratch); }, dir + "/" + name + ".png");
+        if (out.error.empty()) ++out.written, names.push_back(name);
     }
+    fs::remove_all(scratch, ec);
+    if (out.error.empty() && !WriteIndex(dir + "/index.html", names))
+        out.error = "cannot write '" + dir + "/index.html': " + tools::WriteFailureReason(dir + "/index.html", KVR_ERR_FILE);
     KVR_DeleteChart(kId);
     return out;
 }

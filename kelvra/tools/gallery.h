@@ -13,9 +13,10 @@ struct Outcome {
                         // the file or picture and the reason
 };
 
-// Writes DIR/NAME.png for every picture, and the tile DIR/_background.png the image
-// styles show, making the folder if it is missing. Stops at the first failure: a
-// file that cannot be written, or a call the library refuses (the gallery is wrong).
+// Writes DIR/NAME.png for every picture (numbers in names with two digits, so they
+// sort) and DIR/index.html, a contact sheet of them all, making the folder if it is
+// missing. Stops at the first failure: a file that cannot be written, or a call the
+// library refuses (the gallery is wrong).
 Outcome WriteGallery(const std::string& dir);
 
 }  // namespace kelvra::gallery

@@ -5,6 +5,74 @@
 
 namespace kelvra::gallery {
 
+std::string Words(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '_') {
+            out += ' ';
+        } else if (text.compare(i, 2, "3d") == 0 && (i + 2 == text.size() || text[i + 2] == '_')) {
+            out += "3D";
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+const char* LegendPositionName(int pos) {
+    switch (pos) {
+    case KVR_LEGEND_TOP: return "top";
+    case KVR_LEGEND_LEFT: return "left";
+    case KVR_LEGEND_RIGHT: return "right";
+    case KVR_LEGEND_BOTTOM: return "bottom";
+    case KVR_LEGEND_UL: return "upper left";
+    case KVR_LEGEND_UR: return "upper right";
+    case KVR_LEGEND_LL: return "lower left";
+    case KVR_LEGEND_LR: return "lower right";
+    case KVR_LEGEND_ONVLABELS: return "on the value labels";
+    case KVR_LEGEND_CUSTOM_TOP: return "custom top";
+    case KVR_LEGEND_CUSTOM_LEFT: return "custom left";
+    case KVR_LEGEND_CUSTOM_RIGHT: return "custom right";
+    case KVR_LEGEND_CUSTOM_BOTTOM: return "custom bottom";
+    case KVR_LEGEND_CUSTOM_UL: return "custom upper left";
+    case KVR_LEGEND_CUSTOM_UR: return "custom upper right";
+    case KVR_LEGEND_CUSTOM_LL: return "custom lower left";
+    case KVR_LEGEND_CUSTOM_LR: return "custom lower right";
+    case KVR_LEGEND_CUSTOM_CENTER: return "custom centre";
+    case KVR_LEGEND_CUSTOM_CR: return "custom centre right";
+    case KVR_LEGEND_CUSTOM_CL: return "custom centre left";
+    default: return "none";
+    }
+}
+
+const char* LegendStyleName(int style) {
+    switch (style) {
+    case KVR_LEGENDNORECT: return "no border";
+    case KVR_LEGENDRECT: return "rectangle";
+    case KVR_LEGENDRECTSHADOW: return "rectangle with shadow";
+    case KVR_LEGENDROUNDRECT: return "rounded rectangle";
+    case KVR_LEGENDROUNDRECTSHADOW: return "rounded rectangle with shadow";
+    default: return "default";
+    }
+}
+
+const char* SymbolName(int symbol) {
+    static const char* const names[] = {"none",       "round",       "diamond",    "square",     "star",
+                                        "arrow down", "arrow up",    "point",      "circle",     "rectangle",
+                                        "cross",      "small round", "small diamond", "small square", "small star",
+                                        "small arrow down", "small arrow up", "small point", "small circle",
+                                        "small rectangle", "small cross", "bullet", "small bullet"};
+    return symbol >= 0 && symbol <= KVR_SYMBOL_BULLET_SMALL ? names[symbol] : "none";
+}
+
+const char* BoxStyleName(int style) {
+    static const char* const names[] = {"none",         "flat",          "rounded edge",     "rhombus",
+                                        "gradient H",   "gradient V",    "3D",               "flat, shadow",
+                                        "grad. H, shadow", "grad. V, shadow", "3D, shadow"};
+    return style >= KVR_BOX_NONE && style <= KVR_BOX_3D_SHADOW ? names[style] : "none";
+}
+
 const std::vector<double> kA = {32, 45, 28, 51, 60, 48};
 const std::vector<double> kB = {21, 30, 35, 40, 38, 44};
 const std::vector<double> kC = {12, 18, 22, 15, 25, 30};
@@ -64,7 +132,7 @@ void Base(const Opt& o) {
     if (!o.title.empty()) {
         tKVR_CAPTION cap{};
         cap.nFontSize = 11, cap.nIsBold = 1, cap.nBackColor = o.captionBack, cap.nTextColor = o.captionText;
-        Copy(cap.sText, o.title);
+        Copy(cap.sText, Words(o.title));
         lib::AddCaptionI(kId, 1, &cap);
     }
     tKVR_GRID g{};
@@ -72,7 +140,7 @@ void Base(const Opt& o) {
     g.nLeft = o.gridRect[0], g.nTop = o.gridRect[1], g.nWidth = o.gridRect[2], g.nHeight = o.gridRect[3];
     lib::AddGridI(kId, 1, &g);
     tKVR_DATAAXIS d{};
-    d.nAlignment = o.dataAlign, d.nMinValue = o.dataMin, d.nMaxValue = o.dataMax, d.nFontsize = 8;
+    d.nAlignment = o.dataAlign, d.nMinValue = o.dataMin, d.nMaxValue = o.dataMax;
     d.nDecimalDigits = o.dataDecimals, d.nLabelAlignment = o.dataLabelAlign, d.nLineStyle = o.dataLineStyle;
     Copy(d.sText, o.dataTitle);
     Copy(d.sUnit, o.unit);
@@ -85,13 +153,13 @@ void Base(const Opt& o) {
         lib::AddDataAxisI(kId, 1, &d2);
     }
     tKVR_LABELAXIS l{};
-    l.nCount = o.labelCount, l.nTickCount = o.labelTicks, l.nAlignment = o.labelAlign, l.nFontsize = 8;
+    l.nCount = o.labelCount, l.nTickCount = o.labelTicks, l.nAlignment = o.labelAlign;
     l.nTextAlignment = o.labelText, l.nLineStyle = o.labelLineStyle;
     Copy(l.sText, o.labelTitle);
     lib::AddLabelAxisI(kId, 1, o.labels, &l);
     if (o.legendAlign != KVR_LEGEND_NONE) {
         tKVR_LEGEND lg{};
-        lg.nLegendAlign = o.legendAlign, lg.nLegendStyle = o.legendStyle, lg.nLegendFontSize = 8;
+        lg.nLegendAlign = o.legendAlign, lg.nLegendStyle = o.legendStyle;
         lib::AddLegendI(kId, 1, o.legend, &lg);
     }
 }
@@ -106,11 +174,11 @@ void Plain(const std::string& title, const char* legend, int legendAlign) {
     lib::AddRegionI(kId, &r);
     tKVR_CAPTION cap{};
     cap.nFontSize = 11, cap.nIsBold = 1;
-    Copy(cap.sText, title);
+    Copy(cap.sText, Words(title));
     lib::AddCaptionI(kId, 1, &cap);
     if (legend) {
         tKVR_LEGEND lg{};
-        lg.nLegendAlign = legendAlign, lg.nLegendStyle = KVR_LEGENDRECT, lg.nLegendFontSize = 8;
+        lg.nLegendAlign = legendAlign, lg.nLegendStyle = KVR_LEGENDRECT;
         lib::AddLegendI(kId, 1, legend, &lg);
     }
 }

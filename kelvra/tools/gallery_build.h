@@ -87,6 +87,14 @@ void Copy(char (&dst)[N], const std::string& s) {
     std::snprintf(dst, N, "%s", s.c_str());
 }
 
+// Titles in words: underscores become blanks, "3d" "3D". The names of values that
+// would otherwise show as bare numbers.
+std::string Words(const std::string& text);
+const char* LegendPositionName(int pos);
+const char* LegendStyleName(int style);
+const char* SymbolName(int symbol);
+const char* BoxStyleName(int style);
+
 // A typical chart: one region with caption, grid, data and label axis and legend.
 struct Opt {
     std::string title;

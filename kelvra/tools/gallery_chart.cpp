@@ -96,7 +96,10 @@ void AddChartEntries(Entries& e) {
     for (int b : {KVR_BICOLOR_DATAAXIS, KVR_BICOLOR_LABELAXIS, KVR_BICOLOR_BOTH})
         e.push_back({"grid_bicolor_" + std::to_string(b), [b](const std::string&) {
                          Opt o;
-                         o.title = "Bichromatic grid, mode " + std::to_string(b);
+                         o.title = std::string("Bichromatic grid along ") +
+                                   (b == KVR_BICOLOR_DATAAXIS    ? "the data axis"
+                                    : b == KVR_BICOLOR_LABELAXIS ? "the label axis"
+                                                                 : "both axes");
                          o.bicolor = b;
                          Base(o);
                          ThreeLines(KVR_LINE, KVR_LINE_FLAT);

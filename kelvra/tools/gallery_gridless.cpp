@@ -33,6 +33,12 @@ constexpr Named kValueLabels[] = {{KVR_VLABEL_NONE, "none"},
                                   {KVR_VLABEL_ABSOLUTE_NOZERO, "absolute_nozero"},
                                   {KVR_VLABEL_TWIN_NOZERO, "twin_nozero"}};
 
+const char* StyleName(int style) {
+    for (Named s : kStyles)
+        if (s.value == style) return s.name;
+    return "";
+}
+
 }  // namespace
 
 void AddGridlessEntries(Entries& e) {
@@ -45,7 +51,7 @@ void AddGridlessEntries(Entries& e) {
         for (int st : {KVR_PIE_FLAT, KVR_PIE_3D_GRADIENT, KVR_DONUT_3D})
             e.push_back({"gridless_align_" + std::to_string(a.value) + "_" + a.name + "_" + std::to_string(st),
                          [a, st](const std::string&) {
-                             Plain(std::string("Alignment ") + a.name + ", style " + std::to_string(st), kShareNames);
+                             Plain(std::string("Alignment ") + a.name + ", " + StyleName(st), kShareNames);
                              AddPie(kShares, Pie(st, a.value, KVR_VLABEL_ABSOLUTE));
                          }});
     for (Named x : kExplode)
@@ -58,7 +64,8 @@ void AddGridlessEntries(Entries& e) {
                              AddPie(kShares, g);
                          }});
     for (int angle : {0, 90, 200})
-        e.push_back({"gridless_start_angle_" + std::to_string(angle), [angle](const std::string&) {
+        e.push_back({"gridless_start_angle_" + std::string(angle < 10 ? "00" : angle < 100 ? "0" : "") + std::to_string(angle),
+                     [angle](const std::string&) {
                          Plain("Start angle " + std::to_string(angle), kShareNames);
                          tKVR_GRIDLESSSERIES g = Pie(KVR_DONUT_FLAT);
                          g.nStartAngle = angle;

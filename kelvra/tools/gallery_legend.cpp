@@ -12,7 +12,7 @@ void AddLegendEntries(Entries& e) {
                   KVR_LEGEND_CUSTOM_LR, KVR_LEGEND_CUSTOM_CENTER, KVR_LEGEND_CUSTOM_CR, KVR_LEGEND_CUSTOM_CL})
         e.push_back({"legend_pos_" + std::to_string(p), [p](const std::string&) {
                          Opt o;
-                         o.title = "Legend position " + std::to_string(p);
+                         o.title = std::string("Legend position: ") + LegendPositionName(p);
                          o.legendAlign = p;
                          Base(o);
                          ThreeLines(KVR_LINE, KVR_LINE_FLAT, KVR_LSTYLE_LINE, KVR_SYMBOL_BULLET);
@@ -21,7 +21,7 @@ void AddLegendEntries(Entries& e) {
                   KVR_LEGENDROUNDRECTSHADOW})
         e.push_back({"legend_style_" + std::to_string(s), [s](const std::string&) {
                          Opt o;
-                         o.title = "Legend style " + std::to_string(s);
+                         o.title = std::string("Legend style: ") + LegendStyleName(s);
                          o.legendStyle = s;
                          o.legendAlign = KVR_LEGEND_CUSTOM_UR;
                          Base(o);

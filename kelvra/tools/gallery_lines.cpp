@@ -156,7 +156,7 @@ void AddLineEntries(Entries& e) {
     for (int s = KVR_SYMBOL_ROUND; s <= KVR_SYMBOL_BULLET_SMALL; ++s)
         e.push_back({"symbol_" + std::to_string(s), [s](const std::string&) {
                          Opt o;
-                         o.title = "Symbol " + std::to_string(s);
+                         o.title = std::string("Symbol: ") + SymbolName(s);
                          o.legend = "North*South";
                          Base(o);
                          AddLine(kA, Line(KVR_LINE, KVR_LINE_FLAT, KVR_LSTYLE_LINE, s));

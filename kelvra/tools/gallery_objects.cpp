@@ -16,7 +16,7 @@ void Texts() {
     int n = 1;
     for (int st = KVR_BOX_NONE; st <= KVR_BOX_3D_SHADOW; ++st) {
         const int col = st % 4, row = st / 4;
-        const std::string text = "Box style " + std::to_string(st);
+        const std::string text = BoxStyleName(st);
         lib::COText(kId, n++, text.c_str(), 20 + col * 145, 50 + row * 60, 130, 40, st, int32_t(0xFFFFF8DC),
                     int32_t(0xFF8B4513), 0, KVR_LINE_HORIZONTAL, int32_t(0xFF1F2933), "09C");
     }
@@ -36,7 +36,7 @@ void Texts() {
 }
 
 void Boxes() {
-    Plain("Box styles 1 to 10, and transparency", nullptr);
+    Plain("Box styles, and transparency", nullptr);
     for (int st = KVR_BOX_FLAT; st <= KVR_BOX_3D_SHADOW; ++st) {
         const int col = (st - 1) % 5, row = (st - 1) / 5;
         lib::COBox(kId, st, 25 + col * 115, 60 + row * 120, 90, 80, st, int32_t(0xFF6495ED), int32_t(0xFF1F4E79), 0);

@@ -487,3 +487,131 @@ TEST_F(KindsTest, BadGridlessXYAndObjectInputNeverBreaksTheChart) {
     EXPECT_GT(s.prims.size(), 0u);
     EXPECT_EQ(KVR_Draw2File(kChart, dir.Path("bad.png").c_str(), 0, 0, 0), KVR_OK);
 }
+
+namespace {
+
+bool Inside(const std::vector<Point>& poly, double x, double y) {
+    bool in = false;
+    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++)
+        if ((poly[i].y > y) != (poly[j].y > y) &&
+            x < (poly[j].x - poly[i].x) * (y - poly[i].y) / (poly[j].y - poly[i].y) + poly[i].x)
+            in = !in;
+    return in;
+}
+
+// Of the points a pie's fills cover, the share covered more than once.
+double OverpaintedShare(const Scene& s) {
+    std::vector<std::vector<Point>> fills;
+    for (const Prim* p : s.Find(Role::Slice))
+        if (p->kind == PrimKind::Fill) fills.push_back(Outline(p->path));
+    Rect box = PathBounds(s.Find(Role::Slice).front()->path);
+    for (const Prim* p : s.Find(Role::Slice)) box = Union({box, PathBounds(p->path)});
+    long covered = 0, twice = 0;
+    for (double y = box.y + 0.37; y < box.Bottom(); y += 1)
+        for (double x = box.x + 0.37; x < box.Right(); x += 1) {
+            int n = 0;
+            for (const auto& f : fills) n += Inside(f, x, y);
+            covered += n > 0, twice += n > 1;
+        }
+    return covered ? double(twice) / double(covered) : 0;
+}
+
+bool IsCutFace(const Prim* p) { return p->kind == PrimKind::Fill && p->path.pts.size() == 4; }
+
+}  // namespace
+
+TEST_F(KindsTest, ThreeDPiesPaintNoFaceAViewerCannotSee) {
+    // Translucent tops must not show walls or cut faces lying behind them.
+    struct Case {
+        int style, align;
+        size_t cutFaces;  // the straight faces a half circle shows at its front
+    } cases[] = {{53, 1, 0}, {54, 2, 2}, {53, 3, 0}, {53, 4, 0}, {57, 1, 0}, {57, 2, 2}, {58, 5, 0}};
+    for (const Case& c : cases) {
+        Bare();
+        tKVR_GRIDLESSSERIES g{};
+        g.nStyle = c.style, g.nPieAlignment = c.align, g.nIsLucent = 1, g.nHatchMode = 1;
+        std::vector<double> v = {5, 3, 2, 4};
+        ASSERT_EQ(KVR_AddGridlessSeriesI(kChart, 1, v.data(), 4, nullptr, 0, &g), 1);
+        Scene s = SceneOf();
+        EXPECT_LT(OverpaintedShare(s), 0.01) << "style " << c.style << ", alignment " << c.align;
+        std::vector<const Prim*> slices = s.Find(Role::Slice);
+        EXPECT_EQ(size_t(std::count_if(slices.begin(), slices.end(), IsCutFace)), c.cutFaces)
+            << "style " << c.style << ", alignment " << c.align;
+    }
+}
+
+TEST_F(KindsTest, AnExplodedThreeDSliceOpensCutFacesAndStacksByDepth) {
+    // Slice 3 sits at the front left; it comes out towards the viewer.
+    Bare();
+    AddPie({35, 25, 22, 18, 12}, 53, 1, 0, 3);
+    Scene s = SceneOf();
+    std::vector<const Prim*> slices = s.Find(Role::Slice);
+    auto faces = [&](int slice) {
+        return std::count_if(slices.begin(), slices.end(), [&](const Prim* p) { return p->point == slice && IsCutFace(p); });
+    };
+    EXPECT_EQ(faces(2), 1) << "its face towards the viewer";
+    EXPECT_EQ(faces(3), 1) << "the neighbour's face seen in the gap";
+    EXPECT_EQ(faces(0) + faces(1) + faces(4), 0) << "faces between slices in place stay hidden";
+    // Drawn last, so nothing of the slices behind covers it.
+    EXPECT_EQ(slices.back()->point, 2);
+    // One moved away from the viewer goes first.
+    Bare();
+    AddPie({35, 25, 22, 18, 12}, 53, 1, 0, 5);
+    EXPECT_EQ(SceneOf().Find(Role::Slice).front()->point, 4);
+}
+
+TEST_F(KindsTest, AutomaticXYScalesKeepMarksClearOfTheGridEdge) {
+    struct Case {
+        int style, symbol, labels;
+        bool room;  // the X scale reaches past the data
+    } cases[] = {{70, 0, 0, false}, {71, 0, 0, true}, {70, 3, 0, true}, {70, 0, 1, true}};
+    for (const Case& c : cases) {
+        XYChart(false, false);
+        tKVR_XYSERIES s{};
+        s.nStyle = c.style, s.nLineStyle = 1, s.nSeriesSymbol = c.symbol, s.nWhichXAxis = 12, s.nWhichYAxis = 9;
+        s.nValueLabelOn = c.labels;
+        std::vector<double> x = {-40, -25, -10, 5, 20, 40}, y = {-1250, -300, 420, 980, 310, -560};
+        ASSERT_EQ(KVR_AddXYSeriesI(kChart, 1, x.data(), 6, y.data(), 6, &s), 1);
+        RegionLayout L = LayoutOf();
+        Scene sc = SceneOf();
+        const Rect& p = L.frame.plot;
+        SCOPED_TRACE("style " + std::to_string(c.style) + " symbol " + std::to_string(c.symbol));
+        EXPECT_EQ(L.xyFrame.x[0].min < -40 && L.xyFrame.x[0].max > 40, c.room);
+        EXPECT_LT(L.xyFrame.y[0].min, -1250);
+        for (const Prim* m : sc.Find(Role::Symbol)) {
+            Rect b = PathBounds(m->path);
+            EXPECT_TRUE(b.x >= p.x && b.Right() <= p.Right() && b.y >= p.y && b.Bottom() <= p.Bottom());
+        }
+        for (const Prim* t : sc.Find(Role::ValueLabel)) {
+            Rect b = sc.TextOf(*t)->box;
+            EXPECT_TRUE(b.x >= p.x && b.Right() <= p.Right() && b.y >= p.y) << sc.TextOf(*t)->text;
+        }
+    }
+}
+
+TEST_F(KindsTest, LegendEntriesStandForWhatIsDrawn) {
+    // Names beyond the series (slices, bars of a multi-coloured series) are left out.
+    Bare("A*B*C*D*E");
+    AddPie({1, 2, 3});
+    EXPECT_EQ(LayoutOf().legend.items.size(), 3u) << "three slices";
+
+    MakeChart();
+    tKVR_LEGEND lg{};
+    lg.nLegendAlign = 3, lg.nLegendStyle = 2;
+    ASSERT_EQ(KVR_AddLegendI(kChart, 1, "North*South*West", &lg), KVR_OK);
+    tKVR_BARSERIES floating = BarRec(5);
+    AddBars({10, 20, 15, 25}, floating);
+    EXPECT_EQ(LayoutOf().legend.items.size(), 1u) << "one floating series";
+    AddBars({1, 2}, BarRec(5));
+    AddBars({1, 2}, BarRec(5));
+    AddBars({1, 2}, BarRec(5));
+    EXPECT_EQ(LayoutOf().legend.items.size(), 3u) << "a fourth series has no name";
+
+    MakeChart();
+    ASSERT_EQ(KVR_AddLegendI(kChart, 1, "A*B*C*D*E*F", &lg), KVR_OK);
+    tKVR_BARSERIES multi = BarRec(1);
+    multi.nColor = -2;
+    AddBars({3, 4, 5, 6}, multi);
+    EXPECT_EQ(LayoutOf().legend.items.size(), 4u) << "one per bar";
+    EXPECT_EQ(SceneOf().Count(Role::LegendText), 4u);
+}

@@ -1,5 +1,7 @@
 // The gallery tool: its checked library calls and where it stops.
+#include <cctype>
 #include <filesystem>
+#include <fstream>
 
 #include "gallery.h"
 #include "gallery_build.h"
@@ -38,5 +40,35 @@ TEST(Gallery, StopsAtTheFirstFileItCannotWrite) {
     EXPECT_NE(out.error.find("chart_defaults.png': a folder has that name"), std::string::npos) << out.error;
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir.Path(""))) files += entry.is_regular_file();
-    EXPECT_EQ(files, 1) << "only the background tile";
+    EXPECT_EQ(files, 0) << "nothing, not even the helper tile";
+}
+
+TEST(Gallery, WritesSortablePicturesAndAContactSheetOnly) {
+    namespace fs = std::filesystem;
+    KelvraTempDir dir;
+    const kelvra::gallery::Outcome out = kelvra::gallery::WriteGallery(dir.Path(""));
+    ASSERT_EQ(out.error, "");
+    EXPECT_EQ(out.written, out.total);
+    std::ifstream in(dir.Path("index.html"));
+    const std::string index((std::istreambuf_iterator<char>(in)), {});
+    int pictures = 0;
+    for (const auto& entry : fs::directory_iterator(dir.Path(""))) {
+        const std::string name = entry.path().filename().string();
+        if (name == "index.html") continue;
+        SCOPED_TRACE(name);
+        ASSERT_EQ(entry.path().extension(), ".png") << "a helper file was left behind";
+        ++pictures;
+        EXPECT_NE(index.find("src=\"" + name + "\""), std::string::npos) << "missing from the contact sheet";
+        // Numbers have two digits at least, so that sorting by name keeps their order.
+        auto digit = [&](size_t i) { return i < name.size() && std::isdigit(static_cast<unsigned char>(name[i])); };
+        for (size_t i = 0; i < name.size(); ++i) {
+            bool number = digit(i) && (i == 0 || name[i - 1] == '_') && (i + 1 == name.size() || !std::isalpha(static_cast<unsigned char>(name[i + 1])));
+            if (number) {
+                EXPECT_TRUE(digit(i + 1));
+            }
+        }
+    }
+    EXPECT_EQ(pictures, out.total);
+    EXPECT_TRUE(fs::exists(dir.Path("legend_pos_02.png")));
+    EXPECT_TRUE(fs::exists(dir.Path("legend_pos_11.png")));
 }

@@ -178,9 +178,22 @@ TEST_F(SceneTest, FixedScaleStringLabelsUnitsAndDecimals) {
     RegionDef& r = FindChart(kChart)->def.regions[0];
     r.dataAxes.clear();
     d.nAlignment = 1, d.nMinValue = 0, d.nMaxValue = 1.5, d.nTickCount = 4, d.nDecimalDigits = 2;
-    SetText(d.sUnit, " %");
-    ASSERT_EQ(KVR_AddDataAxisI(kChart, 1, &d), KVR_OK);
+    // A blank before the unit sets it apart, except a percent sign's.
+    const struct {
+        const char* unit;
+        const char* first;
+    } units[] = {{" %", "0.00%"}, {"%", "0.00%"}, {" units", "0.00 units"}, {"   kg  ", "0.00 kg"}, {"s", "0.00s"}};
+    for (const auto& u : units) {
+        r.dataAxes.clear();
+        SetText(d.sUnit, u.unit);
+        ASSERT_EQ(KVR_AddDataAxisI(kChart, 1, &d), KVR_OK);
+        EXPECT_EQ(LayoutOf().data[0].tickText.front(), u.first) << "'" << u.unit << "'";
+    }
     RegionLayout L = LayoutOf();
+    SetText(d.sUnit, " %");
+    r.dataAxes.clear();
+    ASSERT_EQ(KVR_AddDataAxisI(kChart, 1, &d), KVR_OK);
+    L = LayoutOf();
     EXPECT_EQ(L.data[0].tickText, (std::vector<std::string>{"0.00%", "0.50%", "1.00%", "1.50%"}));
 
     r.dataAxes.clear();
@@ -530,5 +543,64 @@ TEST_F(SceneTest, EveryStyleDrawsInsideItsRegion) {
         KVR_SETCTRLSTYLE(kChart, style);
         AddBars(kA, BarRec(1));
         check("control style", style, Role::Bar);
+    }
+}
+
+TEST_F(SceneTest, AnOuterLegendMovesOffAGridPlacedOverItsSide) {
+    // The grid record leaves 40 pixels on the right, too few for the legend there.
+    for (int pos : {3, 2, 8}) {
+        MakeChart();
+        RegionDef& r = FindChart(kChart)->def.regions[0];
+        r.grid.left = 80, r.grid.top = 60, r.grid.width = -40, r.grid.height = -60;
+        AddBars(kA, BarRec(2));
+        AddBars(kB, BarRec(2));
+        tKVR_LEGEND lg{};
+        lg.nLegendAlign = pos, lg.nLegendStyle = 2;
+        ASSERT_EQ(KVR_AddLegendI(kChart, 1, "North*South", &lg), KVR_OK);
+        RegionLayout L = LayoutOf();
+        const Rect &b = L.legend.box, &p = L.frame.plot;
+        EXPECT_DOUBLE_EQ(p.x, L.outer.x + 80) << "the grid stays where it was put";
+        bool apart = b.Right() <= p.x || b.x >= p.Right() || b.Bottom() <= p.y || b.y >= p.Bottom();
+        EXPECT_TRUE(apart) << pos;
+        EXPECT_GE(b.x, L.outer.x);
+        EXPECT_LE(b.Right(), L.outer.Right());
+        EXPECT_LE(b.Bottom(), L.outer.Bottom());
+        KVR_DeleteChart(kChart);
+    }
+}
+
+TEST_F(SceneTest, StackedSegmentLabelsStayReadable) {
+    // Ten narrow columns: a twin label is wider than its bar. It shrinks, then
+    // sits on a light tag within its column, in dark text; so does one on a hatched face.
+    struct Case {
+        int columns, hatch;
+        bool tag;
+    } cases[] = {{3, 0, false}, {10, 0, true}, {3, 1, true}};
+    for (const Case& c : cases) {
+        MakeChart(1, c.columns, "");
+        tKVR_BARSERIES b = BarRec(3);
+        b.nValueLabelOn = 7, b.nHatchMode = c.hatch;
+        std::vector<double> v(size_t(c.columns), 40.0);
+        AddBars(v, b);
+        AddBars(v, b);
+        Scene s = SceneOf();
+        RegionLayout L = LayoutOf();
+        std::vector<const Prim*> texts, tags;
+        for (const Prim* p : s.Find(Role::ValueLabel)) (p->kind == PrimKind::Text ? texts : tags).push_back(p);
+        SCOPED_TRACE(std::to_string(c.columns) + " columns, hatch " + std::to_string(c.hatch));
+        ASSERT_EQ(texts.size(), size_t(2 * c.columns));
+        EXPECT_EQ(tags.size(), c.tag ? texts.size() : 0u);
+        for (const Prim* t : texts) {
+            const TextItem& item = *s.TextOf(*t);
+            double colPx = L.frame.ColumnPx();
+            double col = std::floor((item.box.Cx() - L.frame.plot.x) / colPx);
+            EXPECT_GE(item.box.x, L.frame.plot.x + col * colPx - 0.5) << item.text;
+            EXPECT_LE(item.box.Right(), L.frame.plot.x + (col + 1) * colPx + 0.5) << item.text;
+            EXPECT_GE(item.font.size, PtToPx(7) - 1e-9);
+            if (c.tag) {
+                EXPECT_EQ(item.color, kCaptionText);
+            }
+        }
+        KVR_DeleteChart(kChart);
     }
 }

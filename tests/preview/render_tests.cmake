@@ -67,13 +67,29 @@ expect_error("empty chart file" 1 "holds no chart")
 execute_process(COMMAND ${KVR} render bars.kvr RESULT_VARIABLE rc ERROR_VARIABLE err)
 expect_error("no output" 2 "usage")
 
-# A data file that is not there: the chart is drawn without that series, with a warning.
+# Data files: the current folder first, then the chart's folder; one in neither is an
+# error naming the chart, the series and the file, and no picture is written.
+execute_process(COMMAND ${KVR} render ${CHARTS}/stock.kvr -o ${WORK}/elsewhere.png WORKING_DIRECTORY ${WORK}
+                RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT err STREQUAL "")
+  message(FATAL_ERROR "data beside the chart, called from elsewhere: exit ${rc}, stderr [${err}]")
+endif()
+expect_start(${WORK}/elsewhere.png 89504e47)
+file(MAKE_DIRECTORY ${WORK}/here)
+file(WRITE ${WORK}/here/shares.csv "1\n1\n")  # the current folder wins over the chart's
+file(WRITE ${WORK}/lost.kvr "00003300|00004200|00009412|100011|1001111|100481|110011|110021|110222|11055shares.csv")
+execute_process(COMMAND ${KVR} render ${WORK}/lost.kvr -o ${WORK}/here.png WORKING_DIRECTORY ${WORK}/here
+                RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT err STREQUAL "")
+  message(FATAL_ERROR "data in the current folder: exit ${rc}, stderr [${err}]")
+endif()
 file(WRITE ${WORK}/lost.kvr "00003300|00004200|00009412|100011|1001111|100481|110011|110021|110222|11055lost.csv")
 render(${WORK}/lost.kvr ${WORK}/lost.png)
-if(NOT rc EQUAL 0 OR NOT err MATCHES "warning: the library refused KVR_SetSeriesDataFile")
-  message(FATAL_ERROR "lost data file: exit ${rc}, stderr [${err}]")
+expect_error("lost data file" 1
+             "^kvr render: chart '[^']*lost.kvr', region 1, series 1: data file 'lost.csv' is neither in the current folder nor beside the chart\n$")
+if(EXISTS ${WORK}/lost.png)
+  message(FATAL_ERROR "a picture was written without its data")
 endif()
-expect_start(${WORK}/lost.png 89504e47)
 
 # Picture size and resolution. bars.kvr is a 900 x 600 chart.
 # png_size <file> <width> <height>
