@@ -14,7 +14,9 @@
 #include "cairo_paint.h"
 #include "canvas_util.h"
 #include "file_io.h"
+#include "font_finder.h"
 #include "kelvra.h"
+#include "png_writer.h"
 #include "style.h"
 #include "text_util.h"
 
@@ -33,9 +35,7 @@ void AddStop(cairo_pattern_t* p, double at, Argb c) {
 }
 
 void SelectFont(cairo_t* cr, const Font& f) {
-    cairo_select_font_face(cr, f.family.empty() ? "sans-serif" : f.family.c_str(), CAIRO_FONT_SLANT_NORMAL,
-                           f.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, f.size > 0 && f.size < 2000 ? f.size : 11);
+    SelectFontFace(cr, f.family.empty() ? "sans-serif" : f.family, f.bold, f.size > 0 && f.size < 2000 ? f.size : 11);
 }
 
 void BuildPath(cairo_t* cr, const Path& p) {
@@ -329,7 +329,11 @@ int ExportScene(const Scene& scene, const std::string& path, double scale) {
     cairo_status_t st = cairo_surface_status(s);
     if (st == CAIRO_STATUS_SUCCESS) {
         PaintSurface(s, scene, scale);
-        if (ext == "png") st = cairo_surface_write_to_png_stream(s, Collect, &bytes);
+        if (ext == "png") {
+            cairo_surface_flush(s);
+            if (!EncodePng(cairo_image_surface_get_data(s), w, h, cairo_image_surface_get_stride(s), bytes))
+                st = CAIRO_STATUS_NO_MEMORY;
+        }
         cairo_surface_finish(s);
         if (st == CAIRO_STATUS_SUCCESS) st = cairo_surface_status(s);
     }

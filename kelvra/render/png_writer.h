@@ -1,0 +1,16 @@
+// PNG encoding of a drawn picture (Cairo's premultiplied ARGB32 pixels).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kelvra {
+
+// Appends the PNG file of a w x h picture to out. Pixels are native-endian 32-bit
+// words 0xAARRGGBB with premultiplied colour, `stride` bytes per row, as Cairo's
+// image surfaces keep them. A picture without transparency is written as RGB, any
+// other as RGBA with the colour divided back out, so a reader gets what Cairo's own
+// PNG writer would give. False when memory runs out or the size is not sensible.
+bool EncodePng(const unsigned char* pixels, int w, int h, int stride, std::string& out);
+
+}  // namespace kelvra
