@@ -1,8 +1,7 @@
 // PNG through libdeflate, rows unfiltered and the whole image compressed in one call.
 // Charts are mostly flat areas and straight edges: deflate finds those runs in the
-// plain rows as well as after any of PNG's filters (measured on our pictures the
-// files come out the same size as Cairo's all-filters zlib output, often smaller),
-// and leaving the filters out saves their work and choosing between them.
+// plain rows about as well as after any of PNG's filters, and leaving the filters out
+// saves their work and choosing between them.
 #include "png_writer.h"
 
 #include <libdeflate.h>
@@ -16,8 +15,10 @@ namespace kelvra {
 
 namespace {
 
-// libdeflate's level 6: the size of zlib's default level in well under half its time.
-constexpr int kLevel = 6;
+// libdeflate's level 1: on our charts the files come out about the size of Cairo's own
+// (zlib level 6, all filters tried), in a fraction of the time; higher levels save
+// about a tenth of the size for twice the time.
+constexpr int kLevel = 1;
 
 void PutBe32(std::string& out, uint32_t v) {
     const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
@@ -33,23 +34,17 @@ void PutChunk(std::string& out, const char type[4], const unsigned char* data, s
     PutBe32(out, crc);
 }
 
-bool Opaque(const unsigned char* pixels, int w, int h, int stride) {
-    for (int y = 0; y < h; ++y) {
-        const uint32_t* row = reinterpret_cast<const uint32_t*>(pixels + size_t(y) * size_t(stride));
-        for (int x = 0; x < w; ++x)
-            if ((row[x] >> 24) != 0xFF) return false;
-    }
-    return true;
-}
-
 // One row in PNG byte order: RGB, or RGBA with the colour no longer premultiplied.
-void ConvertRow(const uint32_t* src, int w, bool alpha, unsigned char* dst) {
+// False when RGB was asked for and the row has a pixel that is not opaque.
+bool ConvertRow(const uint32_t* src, int w, bool alpha, unsigned char* dst) {
     if (!alpha) {
+        uint32_t all = 0xFF000000;
         for (int x = 0; x < w; ++x, dst += 3) {
             const uint32_t p = src[x];
+            all &= p;
             dst[0] = uint8_t(p >> 16), dst[1] = uint8_t(p >> 8), dst[2] = uint8_t(p);
         }
-        return;
+        return all == 0xFF000000;
     }
     for (int x = 0; x < w; ++x, dst += 4) {
         const uint32_t p = src[x];
@@ -63,6 +58,7 @@ void ConvertRow(const uint32_t* src, int w, bool alpha, unsigned char* dst) {
         dst[2] = uint8_t(((p & 0xFF) * 255 + a / 2) / a);
         dst[3] = uint8_t(a);
     }
+    return true;
 }
 
 struct CompressorFree {
@@ -74,18 +70,26 @@ struct CompressorFree {
 bool EncodePng(const unsigned char* pixels, int w, int h, int stride, std::string& out) {
     if (!pixels || w <= 0 || h <= 0 || stride < w * 4) return false;
     try {
-        const bool alpha = !Opaque(pixels, w, h, stride);
-        const size_t bpp = alpha ? 4 : 3;
-        const size_t rowBytes = size_t(w) * bpp;
-        // Each row led by its filter byte, 0: none.
-        // Left uninitialised (every byte is written): clearing a megabyte first costs
-        // as much as filling it.
-        const size_t rawBytes = (rowBytes + 1) * size_t(h);
+        // Rows led by their filter byte, 0: none; left uninitialised, as every byte is
+        // written. Most charts are opaque: they go out as RGB, and the first pixel that
+        // is not starts the picture over as RGBA.
+        bool alpha = false;
+        size_t rowBytes = size_t(w) * 3;
+        size_t rawBytes = (rowBytes + 1) * size_t(h);
         std::unique_ptr<unsigned char[]> raw(new unsigned char[rawBytes]);
         for (int y = 0; y < h; ++y) {
+            const uint32_t* src = reinterpret_cast<const uint32_t*>(pixels + size_t(y) * size_t(stride));
             unsigned char* dst = raw.get() + size_t(y) * (rowBytes + 1);
             dst[0] = 0;
-            ConvertRow(reinterpret_cast<const uint32_t*>(pixels + size_t(y) * size_t(stride)), w, alpha, dst + 1);
+            if (!alpha && !ConvertRow(src, w, false, dst + 1)) {
+                alpha = true, y = -1;
+                rowBytes = size_t(w) * 4;
+                rawBytes = (rowBytes + 1) * size_t(h);
+                raw.reset();
+                raw.reset(new unsigned char[rawBytes]);
+                continue;
+            }
+            if (alpha) ConvertRow(src, w, true, dst + 1);
         }
         std::unique_ptr<libdeflate_compressor, CompressorFree> comp(libdeflate_alloc_compressor(kLevel));
         if (!comp) return false;
