@@ -67,8 +67,12 @@ struct CompressorFree {
 
 }  // namespace
 
-bool EncodePng(const unsigned char* pixels, int w, int h, int stride, std::string& out) {
+size_t PngScratchBytes(int w, int h) { return w > 0 && h > 0 ? (size_t(w) * 4 + 1) * size_t(h) : 0; }
+
+bool EncodePng(const unsigned char* pixels, int w, int h, int stride, std::string& out, unsigned char* scratch,
+               size_t scratchBytes) {
     if (!pixels || w <= 0 || h <= 0 || stride < w * 4) return false;
+    if (scratchBytes < PngScratchBytes(w, h)) scratch = nullptr;
     try {
         // Rows led by their filter byte, 0: none; left uninitialised, as every byte is
         // written. Most charts are opaque: they go out as RGB, and the first pixel that
@@ -76,17 +80,21 @@ bool EncodePng(const unsigned char* pixels, int w, int h, int stride, std::strin
         bool alpha = false;
         size_t rowBytes = size_t(w) * 3;
         size_t rawBytes = (rowBytes + 1) * size_t(h);
-        std::unique_ptr<unsigned char[]> raw(new unsigned char[rawBytes]);
+        std::unique_ptr<unsigned char[]> own;
+        unsigned char* raw = scratch;
+        if (!raw) own.reset(raw = new unsigned char[rawBytes]);
         for (int y = 0; y < h; ++y) {
             const uint32_t* src = reinterpret_cast<const uint32_t*>(pixels + size_t(y) * size_t(stride));
-            unsigned char* dst = raw.get() + size_t(y) * (rowBytes + 1);
+            unsigned char* dst = raw + size_t(y) * (rowBytes + 1);
             dst[0] = 0;
             if (!alpha && !ConvertRow(src, w, false, dst + 1)) {
                 alpha = true, y = -1;
                 rowBytes = size_t(w) * 4;
                 rawBytes = (rowBytes + 1) * size_t(h);
-                raw.reset();
-                raw.reset(new unsigned char[rawBytes]);
+                if (!scratch) {
+                    own.reset();
+                    own.reset(raw = new unsigned char[rawBytes]);
+                }
                 continue;
             }
             if (alpha) ConvertRow(src, w, true, dst + 1);
@@ -95,7 +103,7 @@ bool EncodePng(const unsigned char* pixels, int w, int h, int stride, std::strin
         if (!comp) return false;
         const size_t bound = libdeflate_zlib_compress_bound(comp.get(), rawBytes);
         std::unique_ptr<unsigned char[]> z(new unsigned char[bound]);
-        const size_t zn = libdeflate_zlib_compress(comp.get(), raw.get(), rawBytes, z.get(), bound);
+        const size_t zn = libdeflate_zlib_compress(comp.get(), raw, rawBytes, z.get(), bound);
         if (zn == 0) return false;
 
         static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};

@@ -1,6 +1,7 @@
 // PNG encoding of a drawn picture (Cairo's premultiplied ARGB32 pixels).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -11,6 +12,12 @@ namespace kelvra {
 // image surfaces keep them. A picture without transparency is written as RGB, any
 // other as RGBA with the colour divided back out, so a reader gets what Cairo's own
 // PNG writer would give. False when memory runs out or the size is not sensible.
-bool EncodePng(const unsigned char* pixels, int w, int h, int stride, std::string& out);
+// scratch, when given and large enough (PngScratchBytes), holds the rows on their way
+// to the compressor instead of memory of its own.
+bool EncodePng(const unsigned char* pixels, int w, int h, int stride, std::string& out,
+               unsigned char* scratch = nullptr, size_t scratchBytes = 0);
+
+// The scratch EncodePng uses for a w x h picture at most.
+size_t PngScratchBytes(int w, int h);
 
 }  // namespace kelvra
