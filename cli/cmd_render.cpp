@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -160,7 +161,14 @@ int RunRender(const Command& self, Args args) {
     Picture pic;
     if (auto done = ReadPicture(self, parsed, pic)) return *done;
 
-    auto doc = std::make_unique<ChartDocument>();
+    // The document is about a megabyte of fixed-width records, used once.
+    void* block = AllocateLarge(sizeof(ChartDocument));
+    if (!block) return Fail(self, "not enough memory for the chart");
+    const auto release = [](ChartDocument* d) {
+        d->~ChartDocument();
+        FreeLarge(d, sizeof(ChartDocument));
+    };
+    std::unique_ptr<ChartDocument, decltype(release)> doc(new (block) ChartDocument(), release);
     if (auto done = LoadChartFile(self, parsed.positional[0], *doc)) return *done;
     // The picture's pixels, known before anything is drawn.
     const int32_t width = pic.width > 0 ? pic.width : doc->control.nWidth;
