@@ -17,25 +17,29 @@ out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 cd "$here"
 
-# Microseconds one command takes, from fork to exit.
+# Microseconds one command takes from fork to exit, and the CPU time it used (user
+# plus system), which a busy machine inflates less than the wall time.
 elapsed() {
-  local t0=$EPOCHREALTIME
-  "$@" >/dev/null
+  local t0=$EPOCHREALTIME cpu
+  cpu=$( { TIMEFORMAT='%3U %3S'; time "$@" >/dev/null 2>&1; } 2>&1 )
   local t1=$EPOCHREALTIME
-  echo $(( (${t1/./} - ${t0/./}) ))
+  echo "$(( (${t1/./} - ${t0/./}) )) $(awk '{printf "%d", ($1 + $2) * 1000000}' <<<"$cpu")"
 }
 kvr_run() { "$kvr" render grouped_bars.kvr -o "$out/kvr.png"; }
 gp_run() { gnuplot -e "outfile='$out/gnuplot.png'; datafile='grouped_bars.dat'" grouped_bars.gp; }
 
 # One of each first: files in the page cache, and a failure seen before timing.
 kvr_run && gp_run
-k=() g=()
+k=() g=() kc=() gc=()
 for ((i = 0; i < runs; i++)); do
-  k+=("$(elapsed kvr_run)")
-  g+=("$(elapsed gp_run)")
+  read -r wall cpu <<<"$(elapsed kvr_run)"; k+=("$wall") kc+=("$cpu")
+  read -r wall cpu <<<"$(elapsed gp_run)"; g+=("$wall") gc+=("$cpu")
 done
 
 median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
-mk=$(median "${k[@]}") mg=$(median "${g[@]}")
-awk -v k="$mk" -v g="$mg" -v n="$runs" 'BEGIN {
-  printf "runs %d each, alternating\nkvr render  median %.2f ms\ngnuplot     median %.2f ms\nratio gnuplot / kvr = %.2f\n", n, k / 1000, g / 1000, g / k }'
+mk=$(median "${k[@]}") mg=$(median "${g[@]}") mkc=$(median "${kc[@]}") mgc=$(median "${gc[@]}")
+awk -v k="$mk" -v g="$mg" -v kc="$mkc" -v gc="$mgc" -v n="$runs" -v load="$(cut -d' ' -f1-3 /proc/loadavg 2>/dev/null)" 'BEGIN {
+  printf "runs %d each, alternating; load average %s\n", n, load
+  printf "kvr render  median %.2f ms (CPU %.2f ms)\n", k / 1000, kc / 1000
+  printf "gnuplot     median %.2f ms (CPU %.2f ms)\n", g / 1000, gc / 1000
+  printf "ratio gnuplot / kvr = %.2f (CPU %.2f)\n", g / k, (kc > 0 ? gc / kc : 0) }'
