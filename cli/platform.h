@@ -2,6 +2,7 @@
 // platform_win.cpp).
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 
@@ -20,5 +21,11 @@ std::span<const char* const> ImageTypes();
 // The name of a new empty file in the temporary folder, ending in "." + ext; empty
 // when none can be made. The caller removes it.
 std::string NewTempFile(const std::string& ext);
+
+// Zeroed memory for a large block that is used once (the chart document): where the
+// system grants huge pages on request it comes in one piece instead of faulting page
+// by page on first touch. Null when there is no memory; give it back with FreeLarge.
+void* AllocateLarge(std::size_t bytes);
+void FreeLarge(void* block, std::size_t bytes);
 
 }  // namespace kvr::cli

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 namespace kvr {
@@ -156,33 +157,40 @@ std::string ListText(std::string_view text) {
 
 std::string JoinedLinesText(std::string_view text) { return ReplaceCrLf(CleanText(text), " "); }
 
-std::string NormalizeValueList(std::string_view text) {
+std::size_t NormalizeValueListInto(std::string_view text, char* const begin) {
     // Dropping every blank also drops the leading and trailing ones; it happens before
     // line breaks are looked at, so "\r \n" still counts as one break. Written through a
-    // raw pointer: whole value lists pass through here on every save and load.
-    std::string out(text.size(), '\0');
-    char* const begin = out.data();
+    // raw pointer, plain characters in runs: whole value lists pass through here on
+    // every save and load.
     char* o = begin;
-    for (char c : text) {
-        switch (c) {
-            case '\0':
-            case ' ':
-                break;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p != end) {
+        const char* run = p;
+        while (p != end && *p != '\0' && *p != ' ' && *p != '\n' && *p != ';') ++p;
+        if (p != run) {
+            std::memcpy(o, run, std::size_t(p - run));
+            o += p - run;
+        }
+        if (p == end) break;
+        switch (*p++) {
             case '\n':
                 if (o != begin && o[-1] == '\r')
                     o[-1] = '*';
                 else
-                    *o++ = c;
+                    *o++ = '\n';
                 break;
-            case ';':
-                *o++ = '*';
-                break;
-            default:
-                *o++ = c;
+            case ';': *o++ = '*'; break;
+            default: break;  // NUL and blank
         }
     }
     while (o != begin && o[-1] == '*') --o;
-    out.resize(static_cast<std::size_t>(o - begin));
+    return std::size_t(o - begin);
+}
+
+std::string NormalizeValueList(std::string_view text) {
+    std::string out(text.size(), '\0');
+    out.resize(NormalizeValueListInto(text, out.data()));
     return out;
 }
 

@@ -24,6 +24,8 @@ std::string ListText(std::string_view text);
 std::string JoinedLinesText(std::string_view text);
 // "*"-separated value list: no blanks or NULs, CR LF and ";" become "*", no trailing "*".
 std::string NormalizeValueList(std::string_view text);
+// The same into dst, which has room for text.size() characters; returns how many it wrote.
+std::size_t NormalizeValueListInto(std::string_view text, char* dst);
 // Replaces every CR LF pair by `with`.
 std::string ReplaceCrLf(std::string_view text, std::string_view with);
 // Replaces every "*" by CR LF (a stored list shown as lines).

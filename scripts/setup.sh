@@ -8,6 +8,9 @@ PACKAGES=(
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix mingw-w64-tools
   wine64 wine fonts-wine xvfb xauth x11-utils imagemagick
   libcairo2-dev fonts-dejavu-core
+  # kvr render: fonts straight through FreeType, PNG through libdeflate (both also
+  # linked statically, see the README); gnuplot for the render comparison in bench/
+  libfreetype-dev libfontconfig-dev libdeflate-dev gnuplot-nox
   googletest libgtest-dev libbenchmark-dev
   clang libclang-rt-dev
   # the help file: Markdown to HTML, the CHM compiler (chmcmd) and a CHM reader for its test

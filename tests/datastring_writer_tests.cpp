@@ -79,6 +79,41 @@ TEST(WriteDataString, ListsAndValueLists) {
     EXPECT_FALSE(HasCode(ds, "10046"));
 }
 
+// Value lists are normalised straight into the text; the list rules come first and
+// a "|" is dropped afterwards, as for every text.
+TEST(WriteDataString, ValueListEdgeCases) {
+    const std::string full(kvr::SeriesRecord{}.sValues.capacity / 2, '7');
+    struct Case {
+        std::string raw;
+        const char* item;  // nullptr: no item at all
+    };
+    const Case cases[] = {
+        {"", nullptr},
+        {"   ", nullptr},
+        {";;\r\n", nullptr},
+        {"1;2;;3", "110531*2**3"},
+        {"1*|", "110531*"},
+        {"|", "11053"},
+        {"4|5 6", "11053456"},
+        {"\r|\n", "11053\r\n"},
+        {full + "*" + full, nullptr},  // checked below: the whole text, cut to the capacity
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.raw.substr(0, 20));
+        auto doc = NewChart();
+        doc->Region(1).Series(1).nUsed = 1;
+        doc->Region(1).Series(1).sValues.Set(c.raw);
+        const std::string ds = WriteDataString(*doc, "");
+        if (c.raw.size() > 1000) {
+            EXPECT_TRUE(HasItem(ds, "11053" + full + "*" + full.substr(0, full.size() - 1)));
+        } else if (c.item) {
+            EXPECT_TRUE(HasItem(ds, c.item)) << ds;
+        } else {
+            EXPECT_FALSE(HasCode(ds, "11053")) << ds;
+        }
+    }
+}
+
 TEST(WriteDataString, ItemsFollowTheAxisKind) {
     auto doc = NewChart();
     RegionRecord& r = doc->Region(1);

@@ -84,6 +84,7 @@ int32_t AddSeries(int32_t id, int32_t region, SeriesDef&& s) {
     if (!r) return KVR_ERR_NOREGION;
     if (r->series.size() >= size_t(KVR_MAX_SERIES)) return KVR_ERR_LIMIT;
     r->series.push_back(std::move(s));
+    c->scene.reset();
     return int32_t(r->series.size());
 }
 
@@ -226,8 +227,8 @@ int32_t RESET(int32_t nCtrlId) {
 int32_t Draw(int32_t nCtrlId) {
     ChartEntry* c = FindChart(nCtrlId);
     if (!c) return KVR_ERR_NOCHART;
-    c->scene = std::make_unique<Scene>(Render(c->def, c->def.width, c->def.height));
-    c->shown = std::make_shared<const Scene>(*c->scene);
+    c->scene = std::make_shared<const Scene>(Render(c->def, c->def.width, c->def.height));
+    c->shown = c->scene;
     RepaintControlWindow(c->window);
     return KVR_OK;
 }
@@ -554,6 +555,9 @@ int32_t Draw2File(int32_t nCtrlId, const char* sFile, int32_t nWidth, int32_t nH
     const int64_t sw = std::llround(w * scale), sh = std::llround(h * scale);
     if (!SizeAllowed(sw, sh)) return KVR_ERR_LIMIT;
     if (sw < 1 || sh < 1) return KVR_ERR_EMPTYCHART;
+    // The picture KVR_Draw made is the one wanted when nothing changed since and the
+    // file has the chart's own size.
+    if (c->scene && w == c->def.width && h == c->def.height) return ExportScene(*c->scene, path, scale);
     Scene scene = Render(c->def, w, h);
     return ExportScene(scene, path, scale);
 }

@@ -12,7 +12,9 @@ struct ChartEntry {
     ChartDef def;
     void* parent = nullptr;  // parent of the chart control; 0 = off-screen
     void* window = nullptr;  // the chart control, owned by the entry
-    std::unique_ptr<Scene> scene;  // the last drawn picture, dropped by any change
+    // The picture of the chart as it is, at its own size; dropped by any change, so
+    // that a file drawn right after KVR_Draw does not lay the chart out again.
+    std::shared_ptr<const Scene> scene;
     // What the control shows: the last drawn picture, kept through a reset so
     // that the control does not flash empty while the chart is rebuilt.
     std::shared_ptr<const Scene> shown;

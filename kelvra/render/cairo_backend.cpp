@@ -2,9 +2,11 @@
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,7 +16,9 @@
 #include "cairo_paint.h"
 #include "canvas_util.h"
 #include "file_io.h"
+#include "font_finder.h"
 #include "kelvra.h"
+#include "png_writer.h"
 #include "style.h"
 #include "text_util.h"
 
@@ -33,9 +37,7 @@ void AddStop(cairo_pattern_t* p, double at, Argb c) {
 }
 
 void SelectFont(cairo_t* cr, const Font& f) {
-    cairo_select_font_face(cr, f.family.empty() ? "sans-serif" : f.family.c_str(), CAIRO_FONT_SLANT_NORMAL,
-                           f.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, f.size > 0 && f.size < 2000 ? f.size : 11);
+    SelectFontFace(cr, f.family.empty() ? "sans-serif" : f.family, f.bold, f.size > 0 && f.size < 2000 ? f.size : 11);
 }
 
 void BuildPath(cairo_t* cr, const Path& p) {
@@ -290,6 +292,42 @@ int StatusCode(cairo_status_t st) {
     return st == CAIRO_STATUS_INVALID_SIZE ? KVR_ERR_LIMIT : KVR_ERR_FILE;
 }
 
+// Memory for an off-screen picture and the PNG rows made from it. The first touch of
+// fresh memory faults once per 4 KiB page, which for a chart costs more than drawing it;
+// backed by huge pages (where the system grants them on request) the same megabytes
+// fault a few times. Without huge pages it is plain memory, as good as any other.
+class PictureMemory {
+public:
+    explicit PictureMemory(size_t bytes) {
+        constexpr size_t kHuge = size_t(2) << 20;
+        if (bytes == 0 || bytes > (size_t(1) << 40)) return;
+        const size_t rounded = (bytes + kHuge - 1) / kHuge * kHuge;
+        mapped_ = rounded + kHuge;  // room to start on a huge page boundary
+        void* p = mmap(nullptr, mapped_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED) {
+            mapped_ = 0;
+            return;
+        }
+        map_ = static_cast<unsigned char*>(p);
+        data_ = reinterpret_cast<unsigned char*>((reinterpret_cast<uintptr_t>(map_) + kHuge - 1) & ~uintptr_t(kHuge - 1));
+        size_ = bytes;
+        madvise(data_, rounded, MADV_HUGEPAGE);  // only a wish; refused, pages stay small
+    }
+    ~PictureMemory() {
+        if (map_) munmap(map_, mapped_);
+    }
+    PictureMemory(const PictureMemory&) = delete;
+    PictureMemory& operator=(const PictureMemory&) = delete;
+
+    unsigned char* Data() const { return data_; }
+    size_t Size() const { return size_; }
+
+private:
+    unsigned char* map_ = nullptr;
+    unsigned char* data_ = nullptr;
+    size_t mapped_ = 0, size_ = 0;
+};
+
 void PaintSurface(cairo_surface_t* s, const Scene& scene, double scale) {
     cairo_t* cr = cairo_create(s);
     if (scale != 1) cairo_scale(cr, scale, scale);
@@ -323,13 +361,30 @@ int ExportScene(const Scene& scene, const std::string& path, double scale) {
     std::string ext = FileExtension(path);
     if (ext != "png" && ext != "svg" && ext != "pdf") return KVR_ERR_FORMAT;
     std::string bytes;
-    cairo_surface_t* s = ext == "png"   ? cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)
-                         : ext == "svg" ? cairo_svg_surface_create_for_stream(Collect, &bytes, w, h)
-                                        : cairo_pdf_surface_create_for_stream(Collect, &bytes, w, h);
+    // A PNG is drawn into memory of our own, with the rows for the encoder behind it.
+    std::unique_ptr<PictureMemory> memory;
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w);
+    if (ext == "png" && stride > 0) {
+        const size_t pixels = size_t(stride) * size_t(h);
+        memory = std::make_unique<PictureMemory>(pixels + PngScratchBytes(w, h));
+        if (!memory->Data()) memory.reset();
+    }
+    cairo_surface_t* s = ext == "svg"   ? cairo_svg_surface_create_for_stream(Collect, &bytes, w, h)
+                         : ext == "pdf" ? cairo_pdf_surface_create_for_stream(Collect, &bytes, w, h)
+                         : memory       ? cairo_image_surface_create_for_data(memory->Data(), CAIRO_FORMAT_ARGB32, w, h, stride)
+                                        : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_status_t st = cairo_surface_status(s);
     if (st == CAIRO_STATUS_SUCCESS) {
         PaintSurface(s, scene, scale);
-        if (ext == "png") st = cairo_surface_write_to_png_stream(s, Collect, &bytes);
+        if (ext == "png") {
+            cairo_surface_flush(s);
+            const size_t pixels = size_t(cairo_image_surface_get_stride(s)) * size_t(h);
+            unsigned char* scratch = memory ? memory->Data() + pixels : nullptr;
+            const size_t scratchBytes = memory ? memory->Size() - pixels : 0;
+            if (!EncodePng(cairo_image_surface_get_data(s), w, h, cairo_image_surface_get_stride(s), bytes, scratch,
+                           scratchBytes))
+                st = CAIRO_STATUS_NO_MEMORY;
+        }
         cairo_surface_finish(s);
         if (st == CAIRO_STATUS_SUCCESS) st = cairo_surface_status(s);
     }

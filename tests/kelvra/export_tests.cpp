@@ -56,6 +56,29 @@ TEST(Export, PngHasTheChartsSize) {
     KVR_DeleteChart(kChart);
 }
 
+// A file drawn right after KVR_Draw may reuse its picture, but only while nothing
+// changed and the size is the chart's own.
+TEST(Export, AFileShowsTheChartAsItIsWhenItIsDrawn) {
+    KelvraTempDir dir;
+    const auto draw = [&](const std::string& name, bool drawFirst, bool addAfterDraw, int w, int h) {
+        BuildTypicalChart();
+        if (!addAfterDraw) AddBars({5, 10, 15, 20, 25, 30}, BarRec(2, 7));
+        if (drawFirst) {
+            EXPECT_EQ(KVR_Draw(kChart), KVR_OK);
+        }
+        if (addAfterDraw) AddBars({5, 10, 15, 20, 25, 30}, BarRec(2, 7));
+        EXPECT_EQ(KVR_Draw2File(kChart, dir.Path(name).c_str(), w, h, 0), KVR_OK);
+        KVR_DeleteChart(kChart);
+        return dir.Read(name);
+    };
+    const std::string own = draw("own.png", false, false, 0, 0);
+    const std::string wide = draw("wide.png", false, false, 800, 300);
+    ASSERT_GT(own.size(), 1000u);
+    EXPECT_EQ(draw("drawn.png", true, false, 0, 0), own);
+    EXPECT_EQ(draw("changed.png", true, true, 0, 0), own);
+    EXPECT_EQ(draw("drawn-wide.png", true, false, 800, 300), wide);
+}
+
 TEST(Export, EveryFormatOfThisBuild) {
     KelvraTempDir dir;
     BuildTypicalChart();
