@@ -47,6 +47,9 @@ public:
     void MarkSaved(const ChartDocument& doc);
     // Whether the document differs from the state it was opened or last saved in.
     bool Modified(const ChartDocument& doc) const;
+    // The same for the step in the document now (after Record, Undo or Redo), without
+    // taking a snapshot of it.
+    bool CurrentIsSaved() const { return !steps_.empty() && steps_[current_] == saved_; }
     std::size_t Steps() const { return steps_.size(); }
 
 private:
