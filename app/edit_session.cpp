@@ -32,6 +32,11 @@ bool EditSession::Redo() {
     return true;
 }
 
+void EditSession::Absorb() {
+    history_.Absorb(doc_);
+    pending_ = false;
+}
+
 void EditSession::Saved() {
     // An edit noted but not yet recorded is in the file too.
     Settle();

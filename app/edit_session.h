@@ -25,6 +25,10 @@ public:
     bool Redo();
     bool CanUndo() const { return history_.CanUndo(); }
     bool CanRedo() const { return history_.CanRedo(); }
+    // A page wrote the chart's values back as they were shown, which may store some of
+    // them in another form (an unused series slot, a zero the page shows as its first
+    // choice): the chart counts as it was, neither changed nor a step.
+    void Absorb();
     // The chart was written to its file as it is now.
     void Saved();
     bool Modified() const { return modified_; }

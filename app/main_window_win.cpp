@@ -115,6 +115,7 @@ private:
 // ---- commands -------------------------------------------------------------------------
 
 bool RegionInUse(const Designer& d, int tab);
+void TakeRegionPageForm(Designer& d, int tab);
 
 void Print(Designer& d) {
     HDC printer = nullptr;
@@ -162,6 +163,7 @@ void ShowRestoredChart(Designer& d) {
         d.pageWindows.RefreshPage(tab);
         d.pageWindows.ArrangeRegionPage(tab);
         SetPageScrollBar(d, 2);
+        TakeRegionPageForm(d, tab);
     }
     RebuildPreview(d, true);
     ShowCaption(d);
@@ -233,6 +235,16 @@ bool RegionInUse(const Designer& d, int tab) {
     return RegionTabMayOpen(d.doc, tab);
 }
 
+// The region page stores some values in another form than a chart file may have them
+// (an unused series slot's kind, the label axis count 0 as 1). Stored right after the
+// page was filled, that is no edit; what the page stores when it is left is then only
+// what the user changed.
+void TakeRegionPageForm(Designer& d, int tab) {
+    if (d.edits.Settle()) ShowCaption(d);
+    d.pageWindows.ApplyPage(tab);
+    d.edits.Absorb();
+}
+
 // The region page is scrolled back before it is hidden and scrolled to the entered
 // tab's position after it is shown: a hidden window's children do not move.
 void LeaveTab(Designer& d, int tab) {
@@ -256,6 +268,7 @@ void EnterTab(Designer& d, int tab) {
         d.doc.nCurRegion = tab;
         d.pageWindows.RefreshPage(tab);
         d.pageWindows.ArrangeRegionPage(tab);
+        TakeRegionPageForm(d, tab);
     }
     ShowWindow(PageOfTab(d, tab), SW_SHOW);
     if (tab > 0) {

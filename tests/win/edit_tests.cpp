@@ -18,6 +18,8 @@
 #include "datastring.h"
 #include "designer_driver.h"
 #include "file_io.h"
+#include "object_editor.h"
+#include "object_editor_driver.h"
 #include "region_page.h"
 
 using namespace kvrtest;
@@ -62,15 +64,6 @@ void EditMenu(char letter) {
     PressKey(static_cast<WORD>(letter));
 }
 
-// A control's text in the other process (GetWindowText does not ask other processes).
-std::string TextOf(HWND w) {
-    wchar_t text[256] = {};
-    SendMessageW(w, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text));
-    char narrow[512] = {};
-    WideCharToMultiByte(CP_ACP, 0, text, -1, narrow, sizeof narrow, nullptr, nullptr);
-    return narrow;
-}
-
 class EditWin : public ::testing::Test {
 protected:
     TempFolder folder;
@@ -109,6 +102,10 @@ protected:
 };
 
 TEST_F(EditWin, UndoAndRedoThroughTheMenuAndTheKeys) {
+    // Going through the tabs changes nothing.
+    SendDlgItemMessageA(main, kvr::kTabControlId, TCM_SETCURFOCUS, 1, 0);
+    SendDlgItemMessageA(main, kvr::kTabControlId, TCM_SETCURFOCUS, 0, 0);
+    Sleep(300);
     EXPECT_EQ(d->Caption(), plain);
     TypeWidth("640");
     ASSERT_TRUE(WaitFor([&] { return ChartWidth(main) == 640; }));
@@ -164,6 +161,37 @@ TEST_F(EditWin, CtrlZInATextFieldUndoesTheTyping) {
     Shot("edit-text-field-undo");
     EXPECT_EQ(ChartWidth(main), 640);
     EXPECT_EQ(d->Caption(), changed);
+}
+
+// Everything done in one object editor session is one step.
+TEST_F(EditWin, AnObjectEditorSessionIsOneStep) {
+    HWND editor = OpenObjectEditor(*d, 1, kvr::kObjectBox);
+    ASSERT_NE(editor, nullptr);
+    for (auto [id, digits] : {std::pair{kvr::object_ids::kLeft, "120"}, std::pair{kvr::object_ids::kTop, "40"},
+                              std::pair{kvr::object_ids::kWidth, "100"}, std::pair{kvr::object_ids::kHeight, "30"}}) {
+        HWND field = GetDlgItem(editor, id);
+        ClickInto(field);
+        TypeChars(field, digits);
+        PressTab(field);
+    }
+    PushButton(GetDlgItem(editor, kvr::object_ids::kClose));
+    ASSERT_TRUE(d->WaitUntilGone(editor));
+    HWND list = d->PageControl(1, ids::ObjectTypeList(1));
+    HWND button = d->PageControl(1, ids::ObjectEditButton(1));
+    auto slotShows = [&](int32_t type, bool inUse) {
+        return WaitFor([&] { return (IsWindowEnabled(button) != 0) == inUse && ChosenItem(list) == type; },
+                       std::chrono::seconds(5));
+    };
+    ASSERT_TRUE(slotShows(kvr::kObjectBox, true));
+    EXPECT_TRUE(CaptionIs(changed)) << d->Caption();
+
+    FocusTabs();
+    Chord({VK_CONTROL}, 'Z');
+    EXPECT_TRUE(slotShows(kvr::kObjectNothing, false));
+    EXPECT_TRUE(CaptionIs(plain)) << d->Caption();
+    Chord({VK_CONTROL}, 'Y');
+    EXPECT_TRUE(slotShows(kvr::kObjectBox, true));
+    EXPECT_TRUE(CaptionIs(changed)) << d->Caption();
 }
 
 TEST_F(EditWin, ClosingAChangedChartAsksAndCancelKeepsItYesSaves) {
