@@ -23,6 +23,9 @@ enum Command : int {
     kCmdHelp = 5022,
     kCmdAbout = 5023,
     kCmdGetDataString = 5024,
+    kCmdUndo = 5040,
+    kCmdRedo = 5041,
+    kCmdCopyPicture = 5042,
     // 5032..5035: recent files 1..4 (kCmdRecentFile1 in shell_state.h).
 };
 
@@ -40,9 +43,10 @@ constexpr int kBitmapHelp = 101;
 
 // One command with everything the window shows of it: the menu line (the caption keeps
 // its trailing blanks, then a TAB and the shortcut shown), the accelerator (a key with
-// or without Ctrl; key 0: none), the flat toolbar button (control id 0: none; image of
-// the program's bitmaps or of the common controls' standard small colour set; x in
-// dialog units) and its tooltip.
+// or without Ctrl, and Shift; key 0: none), the flat toolbar button (control id 0: none;
+// image of the program's bitmaps or of the common controls' standard small colour set;
+// x in dialog units) and its tooltip. A key the text fields keep goes to a text field
+// that has the focus (its own undo), and is the command everywhere else.
 struct CommandRow {
     int command;
     std::string_view menuText;
@@ -53,10 +57,12 @@ struct CommandRow {
     bool ownBitmap;
     int toolX;
     std::string_view toolTip;
+    bool shift = false;
+    bool textFieldsKeep = false;
 };
 
 // Ctrl+D is shown in the menu but has no accelerator, as the program has always had it.
-constexpr std::array<CommandRow, 11> kCommands = {{
+constexpr std::array<CommandRow, 14> kCommands = {{
     {kCmdNew, "&New     \tCtrl+N", 'N', true, 5015, 6, false, 2, " New chart "},
     {kCmdOpen, "&Open    \tCtrl+O", 'O', true, 5016, 7, false, 20, " Open *.kvr file "},
     {kCmdSave, "&Save    \tCtrl+S", 'S', true, 5017, 8, false, 38, " Save current chart as *.kvr file"},
@@ -70,6 +76,9 @@ constexpr std::array<CommandRow, 11> kCommands = {{
     {kCmdExit, "&Exit    \tCtrl+X", 'X', true, 0, 0, false, 0, {}},
     {kCmdHelp, "&Kelvra Help     \tF1", kVkF1, false, 5020, kBitmapHelp, true, 120, " Open the help file "},
     {kCmdAbout, "&About...    \t", 0, false, 0, 0, false, 0, {}},
+    {kCmdUndo, "&Undo\tCtrl+Z", 'Z', true, 0, 0, false, 0, {}, false, true},
+    {kCmdRedo, "&Redo\tCtrl+Y", 'Y', true, 0, 0, false, 0, {}, false, true},
+    {kCmdCopyPicture, "&Copy chart as picture\tCtrl+Shift+C", 'C', true, 0, 0, false, 0, {}, true},
 }};
 
 constexpr const CommandRow* FindCommand(int command) {
@@ -88,10 +97,12 @@ constexpr std::string_view ToolTipText(int command) {
 // recent-file lines (5032..5035, "1: " + entry and so on) and the separator after them.
 constexpr int kRecentFilesHere = -1;
 constexpr std::string_view kFileMenuTitle = "&File";
+constexpr std::string_view kEditMenuTitle = "&Edit";
 constexpr std::string_view kHelpMenuTitle = "&Help";
 constexpr std::array<int, 13> kFileMenu = {kCmdNew, kCmdOpen, 0, kCmdSave, kCmdSaveAs, kCmdSaveBitmap, 0,
                                            kCmdGetSource, kCmdGetDataString, kCmdPrint, 0, kRecentFilesHere,
                                            kCmdExit};
+constexpr std::array<int, 4> kEditMenu = {kCmdUndo, kCmdRedo, 0, kCmdCopyPicture};
 constexpr std::array<int, 3> kHelpMenu = {kCmdHelp, 0, kCmdAbout};
 
 constexpr int kToolButtonY = 2;

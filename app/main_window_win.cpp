@@ -1,12 +1,14 @@
 #include "main_window_win.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "caption.h"
+#include "chart_picture_win.h"
 #include "commands.h"
 #include "dialog_template_win.h"
 #include "flat_button_win.h"
@@ -98,7 +100,7 @@ public:
         TabCtrl_SetCurSel(d_.win.hTab, 0);
         d_.pages.activeTab = 0;
         ShowWindow(d_.win.hPage[1], SW_SHOW);
-        SetCaption(MainWindowCaption(d_.doc.sFileName));
+        SetCaption(CaptionWithMarker(d_.doc.sFileName, d_.edits.Modified()));
         RebuildPreview(d_, true);
     }
 
@@ -111,6 +113,9 @@ private:
 };
 
 // ---- commands -------------------------------------------------------------------------
+
+bool RegionInUse(const Designer& d, int tab);
+void TakeRegionPageForm(Designer& d, int tab);
 
 void Print(Designer& d) {
     HDC printer = nullptr;
@@ -139,10 +144,49 @@ void ChartNotification(Designer& d, int code, LPARAM lParam) {
     }
 }
 
+void ShowCaption(Designer& d) {
+    SetWindowTextA(d.win.hMainDlg, CaptionWithMarker(d.doc.sFileName, d.edits.Modified()).c_str());
+}
+
+// After undo or redo: the pages and the preview show the chart as it is now. A region
+// tab whose region went away gives way to the "Control" tab.
+void ShowRestoredChart(Designer& d) {
+    d.pageWindows.RefreshPage(0);
+    const int tab = d.pages.activeTab;
+    if (tab > 0 && !RegionInUse(d, tab)) {
+        ScrollWindow(d.win.hPage[2], 0, d.pages.nPageScroll[static_cast<std::size_t>(tab)], nullptr, nullptr);
+        ShowWindow(d.win.hPage[2], SW_HIDE);
+        TabCtrl_SetCurSel(d.win.hTab, 0);
+        d.pages.activeTab = 0;
+        ShowWindow(d.win.hPage[1], SW_SHOW);
+    } else if (tab > 0) {
+        d.pageWindows.RefreshPage(tab);
+        d.pageWindows.ArrangeRegionPage(tab);
+        SetPageScrollBar(d, 2);
+        TakeRegionPageForm(d, tab);
+    }
+    RebuildPreview(d, true);
+    ShowCaption(d);
+}
+
+void UndoOrRedo(Designer& d, bool undo) {
+    // A text field being typed in takes its text when it loses the focus: that is an
+    // edit too, and the newest one.
+    HWND focus = GetFocus();
+    if (focus && IsChild(d.win.hMainDlg, focus)) SetFocus(d.win.hTab);
+    if (undo ? d.edits.Undo() : d.edits.Redo())
+        ShowRestoredChart(d);
+    else
+        MessageBeep(0);
+}
+
 void MsgCommand(Designer& d, int id, int code, LPARAM lParam) {
     MainView view(d);
-    Shell shell{d.doc, d.state, view};
+    Shell shell{d.doc, d.state, view, &d.edits};
     switch (id) {
+    case kCmdUndo: UndoOrRedo(d, true); break;
+    case kCmdRedo: UndoOrRedo(d, false); break;
+    case kCmdCopyPicture: CopyChartPicture(d.win.hMainDlg, d.sink); break;
     case kCmdNew: NewChart(shell); break;
     case kCmdOpen: OpenChart(shell, ""); break;
     case kCmdSave: SaveChart(shell); break;
@@ -151,7 +195,9 @@ void MsgCommand(Designer& d, int id, int code, LPARAM lParam) {
     case kCmdGetSource: GetSourceDialog(d.win.hMainDlg, d.doc, d.state); break;
     case kCmdGetDataString: ShowDataStringDialog(d.win.hMainDlg, d.doc); break;
     case kCmdPrint: Print(d); break;
-    case kCmdExit: DestroyWindow(d.win.hMainDlg); break;
+    case kCmdExit:
+        if (MayDiscardChanges(shell)) DestroyWindow(d.win.hMainDlg);
+        break;
     case kCmdHelp: ShowHelp(shell); break;
     case kCmdAbout: ShowAbout(d.win.hMainDlg, d.sink.GETVERSION()); break;
     case kChartCtrlId: ChartNotification(d, code, lParam); break;
@@ -189,9 +235,20 @@ bool RegionInUse(const Designer& d, int tab) {
     return RegionTabMayOpen(d.doc, tab);
 }
 
+// The region page stores some values in another form than a chart file may have them
+// (an unused series slot's kind, the label axis count 0 as 1). Stored right after the
+// page was filled, that is no edit; what the page stores when it is left is then only
+// what the user changed.
+void TakeRegionPageForm(Designer& d, int tab) {
+    if (d.edits.Settle()) ShowCaption(d);
+    d.pageWindows.ApplyPage(tab);
+    d.edits.Absorb();
+}
+
 // The region page is scrolled back before it is hidden and scrolled to the entered
 // tab's position after it is shown: a hidden window's children do not move.
 void LeaveTab(Designer& d, int tab) {
+    d.edits.Note();
     if (tab > 0)
         ScrollWindow(d.win.hPage[2], 0, d.pages.nPageScroll[static_cast<std::size_t>(tab)], nullptr, nullptr);
     ShowWindow(PageOfTab(d, tab), SW_HIDE);
@@ -211,6 +268,7 @@ void EnterTab(Designer& d, int tab) {
         d.doc.nCurRegion = tab;
         d.pageWindows.RefreshPage(tab);
         d.pageWindows.ArrangeRegionPage(tab);
+        TakeRegionPageForm(d, tab);
     }
     ShowWindow(PageOfTab(d, tab), SW_SHOW);
     if (tab > 0) {
@@ -245,6 +303,35 @@ LRESULT MsgNotify(Designer& d, NMHDR* hdr) {
     return 0;  // tab changes are always allowed
 }
 
+bool MayClose(Designer& d) {
+    MainView view(d);
+    Shell shell{d.doc, d.state, view, &d.edits};
+    return MayDiscardChanges(shell);
+}
+
+void MsgDropFiles(Designer& d, HDROP drop) {
+    std::vector<std::string> files;
+    const UINT count = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < count; ++i) {
+        std::string name(DragQueryFileA(drop, i, nullptr, 0) + 1, '\0');
+        name.resize(DragQueryFileA(drop, i, name.data(), static_cast<UINT>(name.size())));
+        files.push_back(name);
+    }
+    DragFinish(drop);
+    SetForegroundWindow(d.win.hMainDlg);
+    MainView view(d);
+    Shell shell{d.doc, d.state, view, &d.edits};
+    OpenDroppedFiles(shell, files);
+}
+
+// Undo and redo are only there when there is something to take back or reapply.
+void MsgInitMenu(Designer& d, HMENU menu) {
+    if (menu != d.win.hEditMenu) return;
+    if (d.edits.Settle()) ShowCaption(d);
+    EnableMenuItem(menu, kCmdUndo, MF_BYCOMMAND | (d.edits.CanUndo() ? MF_ENABLED : MF_GRAYED));
+    EnableMenuItem(menu, kCmdRedo, MF_BYCOMMAND | (d.edits.CanRedo() ? MF_ENABLED : MF_GRAYED));
+}
+
 void MsgDestroy(Designer& d) {
     MainView view(d);
     Shell shell{d.doc, d.state, view};
@@ -266,7 +353,14 @@ INT_PTR CALLBACK MainWindowCallback(HWND dlg, UINT message, WPARAM wParam, LPARA
     case WM_NOTIFY:
         SetWindowLongPtrA(dlg, DWLP_MSGRESULT, MsgNotify(*d, reinterpret_cast<NMHDR*>(lParam)));
         return TRUE;
-    case WM_CLOSE: DestroyWindow(dlg); return TRUE;  // never asks to save
+    case WM_CLOSE:
+        if (MayClose(*d)) DestroyWindow(dlg);
+        return TRUE;
+    case WM_QUERYENDSESSION:
+        SetWindowLongPtrA(dlg, DWLP_MSGRESULT, MayClose(*d) ? TRUE : FALSE);
+        return TRUE;
+    case WM_DROPFILES: MsgDropFiles(*d, reinterpret_cast<HDROP>(wParam)); return TRUE;
+    case WM_INITMENUPOPUP: MsgInitMenu(*d, reinterpret_cast<HMENU>(wParam)); return TRUE;
     case WM_DESTROY: MsgDestroy(*d); return TRUE;
     default: return FALSE;
     }
@@ -392,12 +486,16 @@ void CreateMainMenu(Designer& d) {
         }
         AppendMenuA(file, MF_SEPARATOR, 0, nullptr);
     }
+    HMENU edit = CreatePopupMenu();
+    for (const int command : kEditMenu) AppendItem(edit, command);
     HMENU help = CreatePopupMenu();
     for (const int command : kHelpMenu) AppendItem(help, command);
     AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), std::string(kFileMenuTitle).c_str());
+    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(edit), std::string(kEditMenuTitle).c_str());
     AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(help), std::string(kHelpMenuTitle).c_str());
     SetMenu(d.win.hMainDlg, bar);
     d.win.hFileMenu = file;
+    d.win.hEditMenu = edit;
     d.state.setMenuText = [file](int command, const std::string& text) {
         ModifyMenuA(file, static_cast<UINT>(command), MF_BYCOMMAND | MF_STRING, static_cast<UINT_PTR>(command),
                     text.c_str());
@@ -408,8 +506,8 @@ void CreateAccelerators(Designer& d) {
     std::vector<ACCEL> table;
     for (const CommandRow& a : kCommands) {
         if (a.key == 0) continue;
-        table.push_back(ACCEL{static_cast<BYTE>(FVIRTKEY | (a.ctrl ? FCONTROL : 0)), static_cast<WORD>(a.key),
-                              static_cast<WORD>(a.command)});
+        table.push_back(ACCEL{static_cast<BYTE>(FVIRTKEY | (a.ctrl ? FCONTROL : 0) | (a.shift ? FSHIFT : 0)),
+                              static_cast<WORD>(a.key), static_cast<WORD>(a.command)});
     }
     d.win.hAccel = CreateAcceleratorTableA(table.data(), static_cast<int>(table.size()));
 }
@@ -429,15 +527,34 @@ std::string CurrentFolder() {
     return n > 0 && n < sizeof folder ? std::string(folder, n) : std::string{};
 }
 
-int RunMainLoop(const Designer& d) {
+// Whether a key the text fields keep goes to the window with the focus: an edit field
+// (also that of a combo box) that can be typed in.
+bool TextFieldKeepsKey(const MSG& msg) {
+    if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) return false;
+    if (!(GetKeyState(VK_CONTROL) & 0x8000)) return false;
+    const CommandRow* row = nullptr;
+    for (const CommandRow& r : kCommands)
+        if (r.textFieldsKeep && r.key == static_cast<int>(msg.wParam)) row = &r;
+    if (!row) return false;
+    HWND focus = GetFocus();
+    char cls[16] = {};
+    if (!focus || !GetClassNameA(focus, cls, sizeof cls) || lstrcmpiA(cls, "Edit") != 0) return false;
+    return (GetWindowLongA(focus, GWL_STYLE) & ES_READONLY) == 0;
+}
+
+int RunMainLoop(Designer& d) {
     MSG msg;
     BOOL got;
     while ((got = GetMessageA(&msg, nullptr, 0, 0)) != 0) {
         if (got == -1) return 1;
-        if (IsWindow(d.win.hMainDlg) && TranslateAcceleratorA(d.win.hMainDlg, d.win.hAccel, &msg)) continue;
-        if (IsWindow(d.win.hMainDlg) && IsDialogMessageA(d.win.hMainDlg, &msg)) continue;
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
+        const bool accelerated = IsWindow(d.win.hMainDlg) && !TextFieldKeepsKey(msg) &&
+                                 TranslateAcceleratorA(d.win.hMainDlg, d.win.hAccel, &msg);
+        if (!accelerated && !(IsWindow(d.win.hMainDlg) && IsDialogMessageA(d.win.hMainDlg, &msg))) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        // Back in the loop: what the pages changed meanwhile is one undo step.
+        if (IsWindow(d.win.hMainDlg) && d.edits.Settle()) ShowCaption(d);
     }
     return static_cast<int>(msg.wParam);
 }
@@ -473,6 +590,9 @@ int RunDesigner(HINSTANCE instance, const std::string& cmdArgs) {
     CreateMainMenu(d);
     CreateAccelerators(d);
     d.pageWindows.Create(d.win.hPage[1], d.win.hPage[2]);
+    d.pageWindows.mayHaveEdited = [&d] { d.edits.Note(); };
+    d.edits.Fresh();
+    DragAcceptFiles(d.win.hMainDlg, TRUE);
     ShowWindow(d.win.hPage[1], SW_SHOW);
     for (int c = 1; c <= 2; ++c) SetPageScrollBar(d, c);
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "chart_document.h"
+#include "edit_session.h"
 #include "library_sink.h"
 #include "page_state.h"
 #include "pages_win.h"
@@ -24,6 +25,7 @@ struct DesignerWindows {
     HWND hTab = nullptr;
     HWND hPage[3] = {};  // 1: control page, 2: region page; 0 unused
     HMENU hFileMenu = nullptr;
+    HMENU hEditMenu = nullptr;
     HACCEL hAccel = nullptr;
 };
 
@@ -39,6 +41,7 @@ struct Designer {
     BesideTheTabs layout;
     EditorContext editor{doc, pages, sink, layout};
     PageWindows pageWindows{editor};
+    EditSession edits{doc};
 };
 
 // The start-up sequence up to the end of the main loop. cmdArgs is the command line

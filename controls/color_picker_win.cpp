@@ -32,6 +32,11 @@ struct Picker {
     SwatchTracker tracker;
     bool gdiplus = false;
     HBRUSH background = nullptr;
+    // The screen's pixels per inch: the swatches grow with the text on larger settings,
+    // so that the grid fills the popup there as it does at 96.
+    int dpi = 96;
+    int Scaled(int v) const { return MulDiv(v, dpi, 96); }
+    int Unscaled(int v) const { return MulDiv(v, 96, dpi); }
 };
 
 Picker* PickerOf(HWND dlg) { return reinterpret_cast<Picker*>(GetWindowLongPtrA(dlg, DWLP_USER)); }
@@ -45,8 +50,8 @@ void Report(Picker& p, int32_t color) {
 void Place(HWND dlg, const Picker& p) {
     RECT client{};
     GetClientRect(dlg, &client);
-    const int width = std::max<int>(client.right, kSwatchGridWidth);
-    const int height = std::max<int>(client.bottom, kSwatchGridHeight);
+    const int width = std::max<int>(client.right, p.Scaled(kSwatchGridWidth));
+    const int height = std::max<int>(client.bottom, p.Scaled(kSwatchGridHeight));
     RECT frame{0, 0, width, height};
     AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongA(dlg, GWL_STYLE)), FALSE,
                        static_cast<DWORD>(GetWindowLongA(dlg, GWL_EXSTYLE)));
@@ -60,23 +65,29 @@ void Place(HWND dlg, const Picker& p) {
     SetWindowPos(dlg, nullptr, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// Swatch n in the popup's pixels: its edges scaled, so the gaps stay.
+RECT OnScreen(const Picker& p, int n) {
+    const SwatchRect r = SwatchAt(n);
+    return RECT{p.Scaled(r.left), p.Scaled(r.top), p.Scaled(r.left + r.width), p.Scaled(r.top + r.height)};
+}
+
 void Paint(HWND dlg, const Picker& p) {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(dlg, &ps);
     if (p.gdiplus) {
         Gdiplus::Graphics g(dc);
         for (int n = 1; n <= kPaletteSize; ++n) {
-            const SwatchRect r = SwatchAt(n);
+            const RECT r = OnScreen(p, n);
             Gdiplus::SolidBrush brush{Gdiplus::Color(static_cast<Gdiplus::ARGB>(PaletteColor(n)))};
-            g.FillRectangle(&brush, r.left, r.top, r.width, r.height);
+            g.FillRectangle(&brush, static_cast<INT>(r.left), static_cast<INT>(r.top), static_cast<INT>(r.right - r.left),
+                            static_cast<INT>(r.bottom - r.top));
         }
     } else {
         // Without GDI+ the same opaque colours through GDI.
         for (int n = 1; n <= kPaletteSize; ++n) {
-            const SwatchRect r = SwatchAt(n);
+            const RECT rc = OnScreen(p, n);
             const uint32_t c = static_cast<uint32_t>(PaletteColor(n));
             HBRUSH brush = CreateSolidBrush(RGB((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF));
-            const RECT rc{r.left, r.top, r.left + r.width, r.top + r.height};
             FillRect(dc, &rc, brush);
             DeleteObject(brush);
         }
@@ -100,7 +111,8 @@ INT_PTR CALLBACK PickerProc(HWND dlg, UINT message, WPARAM wParam, LPARAM lParam
     case WM_MOUSEMOVE: {
         if (!p) return FALSE;
         int32_t color = 0;
-        if (p->tracker.Move(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)), color))
+        if (p->tracker.Move(p->Unscaled(static_cast<short>(LOWORD(lParam))),
+                            p->Unscaled(static_cast<short>(HIWORD(lParam))), color))
             Report(*p, color);
         return TRUE;
     }
@@ -137,6 +149,10 @@ int32_t OpenColorPicker(HWND owner, int left, int top, int listId, int32_t curre
     p.place = POINT{offset.left, offset.top};
     if (owner) ClientToScreen(owner, &p.place);
     p.background = CreateSolidBrush(kPickerBackground);
+    if (HDC screen = GetDC(nullptr)) {
+        p.dpi = std::max(96, GetDeviceCaps(screen, LOGPIXELSX));
+        ReleaseDC(nullptr, screen);
+    }
 
     ULONG_PTR token = 0;
     Gdiplus::GdiplusStartupInput input;

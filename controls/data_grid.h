@@ -22,7 +22,7 @@ enum DataGridSlot {
     kGridSlotCount = 5,      // number of cells
     kGridSlotMaximum = 6,    // scroll range maximum
     kGridSlotPlace = 7,      // left (low word) and top (high word) in pixels
-    kGridSlotSize = 8,       // width (low word) and asked height (high word) in pixels
+    kGridSlotSize = 8,       // width (low word) and asked height (high word), 96 DPI pixels
 };
 int DataGridSlotValue(HWND grid, DataGridSlot slot);
 

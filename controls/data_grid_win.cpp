@@ -29,7 +29,7 @@ void Notify(HWND grid, int code) {
 void ScrollTo(HWND grid, int position) {
     const int old = GetSlot(grid, kGridSlotPosition);
     SetScrollPos(grid, SB_VERT, position, TRUE);
-    if (position != old) ScrollWindow(grid, 0, old - position, nullptr, nullptr);
+    if (position != old) ScrollWindow(grid, 0, ScreenPixels(old) - ScreenPixels(position), nullptr, nullptr);
     SetSlot(grid, kGridSlotPosition, position);
 }
 
@@ -37,7 +37,7 @@ void ScrollTo(HWND grid, int position) {
 void FitHeight(HWND grid, const ScrollLayout& layout) {
     RECT r{};
     GetWindowRect(grid, &r);
-    RECT frame{0, 0, 0, layout.visibleHeight};
+    RECT frame{0, 0, 0, ScreenPixels(layout.visibleHeight)};
     AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongA(grid, GWL_STYLE)), FALSE,
                        static_cast<DWORD>(GetWindowLongA(grid, GWL_EXSTYLE)));
     SetWindowPos(grid, nullptr, 0, 0, r.right - r.left, frame.bottom - frame.top,
@@ -45,11 +45,11 @@ void FitHeight(HWND grid, const ScrollLayout& layout) {
 }
 
 void CreateCells(HWND grid, int count, int mode) {
-    const int width = LOWORD(static_cast<DWORD>(GetSlot(grid, kGridSlotSize))) - 20;
+    const int width = ScreenPixels(LOWORD(static_cast<DWORD>(GetSlot(grid, kGridSlotSize))) - 20);
     for (int n = 1; n <= count; ++n) {
         // Only the first cell is a tab stop: Tab enters the grid there.
-        CreateNumEdit(grid, GridCellId(n), 1, GridCellTop(n), width, 0, mode, n == 1, kGridCellHeight, false,
-                      n == 1);
+        CreateNumEdit(grid, GridCellId(n), 1, ScreenPixels(GridCellTop(n)), width, 0, mode, n == 1,
+                      ScreenPixels(kGridCellHeight), false, n == 1);
     }
     const ScrollLayout layout = GridLayout(AskedHeight(grid), count);
     SetSlot(grid, kGridSlotFirstId, kGridFirstCellId);
@@ -168,7 +168,8 @@ HWND CreateDataGrid(HWND parent, int id, int left, int top, int width, int heigh
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
     if (!grid) return nullptr;
     SetSlot(grid, kGridSlotPlace, PackWords(r.left, r.top));
-    SetSlot(grid, kGridSlotSize, PackWords(r.right - r.left, r.bottom - r.top));
+    // Sizes in pixels of a 96 DPI screen, as the rows are laid out.
+    SetSlot(grid, kGridSlotSize, PackWords(Pixels96(r.right - r.left), Pixels96(r.bottom - r.top)));
     CreateCells(grid, count < 0 ? 0 : count, mode);
     return grid;
 }

@@ -23,7 +23,7 @@ enum SelectionListSlot {
     kSelSlotCount = 5,     // number of rows
     kSelSlotMaximum = 6,   // scroll range maximum
     kSelSlotPlace = 7,     // left (low word) and top (high word) in pixels
-    kSelSlotSize = 8,      // width (low word) and asked height (high word) in pixels
+    kSelSlotSize = 8,      // width (low word) and asked height (high word), 96 DPI pixels
 };
 int SelectionListSlotValue(HWND list, SelectionListSlot slot);
 

@@ -31,7 +31,7 @@ void Notify(HWND sel, LPARAM detail) {
 void ScrollTo(HWND sel, int position) {
     const int old = GetSlot(sel, kSelSlotPosition);
     SetScrollPos(sel, SB_VERT, position, TRUE);
-    if (position != old) ScrollWindow(sel, 0, old - position, nullptr, nullptr);
+    if (position != old) ScrollWindow(sel, 0, ScreenPixels(old) - ScreenPixels(position), nullptr, nullptr);
     SetSlot(sel, kSelSlotPosition, position);
 }
 
@@ -47,9 +47,10 @@ void CreateRows(HWND sel, int count) {
     const int dropHeight = AskedHeight(sel);
     for (int r = 1; r <= count; ++r) {
         const int y = kSelectionRowPitch * (r - 1);
-        MakeLabel(sel, SelectionLabelId(r), "# " + std::to_string(r), 0, y + 5, 25, 14);
-        FillColorList(MakeColorList(sel, SelectionListId(r), 30, y + 2, 134, dropHeight));
-        MakePickerButton(sel, SelectionButtonId(r), 165, y + 3, 22, 19);
+        const auto px = ScreenPixels;
+        MakeLabel(sel, SelectionLabelId(r), "# " + std::to_string(r), 0, px(y + 5), px(25), px(14));
+        FillColorList(MakeColorList(sel, SelectionListId(r), px(30), px(y + 2), px(134), px(dropHeight)));
+        MakePickerButton(sel, SelectionButtonId(r), px(165), px(y + 3), px(22), px(19));
     }
     const ScrollLayout layout = SelectionLayout(dropHeight, count);
     SetSlot(sel, kSelSlotFirstId, SelectionListId(1));
@@ -61,7 +62,7 @@ void CreateRows(HWND sel, int count) {
     SetVerticalScroll(sel, layout, 0, true);
     RECT r{};
     GetWindowRect(sel, &r);
-    RECT frame{0, 0, 0, layout.visibleHeight};
+    RECT frame{0, 0, 0, ScreenPixels(layout.visibleHeight)};
     AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongA(sel, GWL_STYLE)), FALSE,
                        static_cast<DWORD>(GetWindowLongA(sel, GWL_EXSTYLE)));
     SetWindowPos(sel, nullptr, 0, 0, r.right - r.left, frame.bottom - frame.top,
@@ -142,7 +143,8 @@ HWND CreateSelectionList(HWND parent, int id, int left, int top, int width, int 
                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
     if (!sel) return nullptr;
     SetSlot(sel, kSelSlotPlace, PackWords(r.left, r.top));
-    SetSlot(sel, kSelSlotSize, PackWords(r.right - r.left, r.bottom - r.top));
+    // Sizes in pixels of a 96 DPI screen, as the rows are laid out.
+    SetSlot(sel, kSelSlotSize, PackWords(Pixels96(r.right - r.left), Pixels96(r.bottom - r.top)));
     CreateRows(sel, count < 0 ? 0 : count);
     return sel;
 }

@@ -19,6 +19,13 @@ ScrollAction ScrollActionOf(WORD code);
 // Sets the vertical scroll bar; a disabled control gets the range 0 and loses its bar.
 void SetVerticalScroll(HWND window, const ScrollLayout& layout, int position, bool enabled);
 
+// The screen's pixels per inch (96 at 100 %). The grid and the selection list lay out
+// their rows in pixels of a 96 DPI screen; these turn them into the screen's pixels and
+// back, so that the rows grow with the text on larger settings.
+int ScreenDpi();
+inline int ScreenPixels(int pixels96) { return MulDiv(pixels96, ScreenDpi(), 96); }
+inline int Pixels96(int screenPixels) { return MulDiv(screenPixels, 96, ScreenDpi()); }
+
 // The 32-bit slots of a control's window data.
 inline int GetSlot(HWND window, int slot) { return static_cast<int>(GetWindowLongA(window, slot * 4)); }
 inline void SetSlot(HWND window, int slot, int value) { SetWindowLongA(window, slot * 4, value); }

@@ -11,6 +11,17 @@ std::string WindowTextOf(HWND window) {
     return text;
 }
 
+int ScreenDpi() {
+    // The program is DPI-aware for the system's setting, which holds for the whole run.
+    static const int dpi = [] {
+        HDC screen = GetDC(nullptr);
+        const int value = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
+        if (screen) ReleaseDC(nullptr, screen);
+        return value >= 96 ? value : 96;
+    }();
+    return dpi;
+}
+
 ScrollAction ScrollActionOf(WORD code) {
     switch (code) {
     case SB_LINEUP: return ScrollAction::LineUp;

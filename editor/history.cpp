@@ -137,6 +137,18 @@ bool EditHistory::Redo(ChartDocument& doc) {
     return true;
 }
 
+void EditHistory::Absorb(const ChartDocument& doc) {
+    if (steps_.empty()) {
+        Reset(doc);
+        return;
+    }
+    const bool wasSaved = CurrentIsSaved();
+    DocumentSnapshot now = DocumentSnapshot::Take(doc);
+    bytes_ = bytes_ - steps_[current_].Bytes() + now.Bytes();
+    steps_[current_] = std::move(now);
+    if (wasSaved) saved_ = steps_[current_];
+}
+
 void EditHistory::MarkSaved(const ChartDocument& doc) { saved_ = DocumentSnapshot::Take(doc); }
 
 bool EditHistory::Modified(const ChartDocument& doc) const { return !(DocumentSnapshot::Take(doc) == saved_); }

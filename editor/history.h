@@ -43,10 +43,17 @@ public:
     // Puts the previous (next) step into the document; false when there is none.
     bool Undo(ChartDocument& doc);
     bool Redo(ChartDocument& doc);
+    // The document as it is now stands for the current step (and for the saved state
+    // when that is the current step): for a change that only writes the same chart in
+    // other words, which nobody should be asked to save or be able to undo.
+    void Absorb(const ChartDocument& doc);
     // The document was saved as it is now.
     void MarkSaved(const ChartDocument& doc);
     // Whether the document differs from the state it was opened or last saved in.
     bool Modified(const ChartDocument& doc) const;
+    // The same for the step in the document now (after Record, Undo or Redo), without
+    // taking a snapshot of it.
+    bool CurrentIsSaved() const { return !steps_.empty() && steps_[current_] == saved_; }
     std::size_t Steps() const { return steps_.size(); }
 
 private:

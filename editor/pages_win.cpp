@@ -110,10 +110,14 @@ INT_PTR PageWindows::Handle(HWND page, UINT message, WPARAM wParam, LPARAM lPara
     case WM_VSCROLL: Scroll(page, LOWORD(wParam)); return TRUE;
     case ColorChosen:
         if (logic) logic->OnColorChosen(static_cast<int>(wParam), static_cast<int32_t>(lParam));
+        if (mayHaveEdited) mayHaveEdited();
         return TRUE;
     case WM_COMMAND: {
         Notify notify;
-        if (logic && NotifyOf(HIWORD(wParam), notify)) logic->OnCommand(LOWORD(wParam), notify);
+        if (logic && NotifyOf(HIWORD(wParam), notify)) {
+            logic->OnCommand(LOWORD(wParam), notify);
+            if (mayHaveEdited) mayHaveEdited();
+        }
         return TRUE;
     }
     default: return FALSE;

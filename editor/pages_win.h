@@ -58,6 +58,10 @@ public:
 
     INT_PTR Handle(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
 
+    // Called after every notification a page handled: the chart may have changed (the
+    // dialogs and the colour picker the pages open run inside such a notification).
+    std::function<void()> mayHaveEdited;
+
 private:
     int ContainerOf(HWND page) const { return page == controlSurface_->Window() ? 1 : 2; }
     void Scroll(HWND page, WORD code);

@@ -7,6 +7,7 @@
 #include "dialog_template_win.h"
 #include "numeric_edit.h"
 #include "text_rules.h"
+#include "win_util.h"
 
 namespace kvr {
 
@@ -28,7 +29,9 @@ HWND MakeChild(HWND parent, const char* cls, const std::string& text, DWORD styl
 void WinSurface::Create(const PageRow& row, int x, int y) {
     const RowDef& d = *row.def;
     RECT px = DialogUnitsToPixels(window_, RECT{x, y, x + d.cx, y + d.cy});
-    if (d.sizeInPixels) px = RECT{px.left, px.top, px.left + d.cx, px.top + d.cy};
+    // Pixel sizes are those of a 96 DPI screen.
+    if (d.sizeInPixels)
+        px = RECT{px.left, px.top, px.left + ctl::ScreenPixels(d.cx), px.top + ctl::ScreenPixels(d.cy)};
     const std::string caption = RowCaption(row);
     HWND w = nullptr;
     switch (d.kind) {

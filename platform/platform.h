@@ -14,8 +14,10 @@ constexpr unsigned kMbIconError = 0x10;
 constexpr unsigned kMbIconWarning = 0x30;
 constexpr unsigned kMbIconInfo = 0x40;
 constexpr unsigned kMbYesNo = 0x4;
-// The button a Yes/No box returns for "Yes".
+constexpr unsigned kMbYesNoCancel = 0x3;
+// The buttons a Yes/No(/Cancel) box returns for "Yes" and "No"; anything else is Cancel.
 constexpr int kIdYes = 6;
+constexpr int kIdNo = 7;
 
 class MessageBoxes {
 public:

@@ -4,18 +4,22 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "activex_source.h"
 #include "caption.h"
+#include "chart_files.h"
 #include "clipboard.h"
 #include "commands.h"
 #include "datastring.h"
 #include "dll_source.h"
 #include "doc_fixture.h"
+#include "edit_session.h"
 #include "file_dialogs.h"
 #include "file_io.h"
+#include "picture_dib.h"
 #include "platform.h"
 #include "pointer_info.h"
 #include "program_frames.h"
@@ -225,6 +229,204 @@ TEST_F(CommandsFixture, ClosingStoresTheSettingsButNoChart) {
     EXPECT_EQ(Stored("Height"), "429");
     EXPECT_FALSE(std::filesystem::exists(dir.Path("never.kvr")));
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+namespace {
+
+// A chart with a file, changed since it was opened.
+struct ChangedChartFixture : CommandsFixture {
+    EditSession edits{*doc};
+    Shell shell{*doc, state, view, &edits};
+    std::string file = dir.Write("mine.kvr", "00003300|00009412|20001 1");
+    std::string other = dir.Write("other.kvr", "00003400|00009412|20001 1");
+
+    ChangedChartFixture() {
+        state.sRecentFiles = {"", other, "", "", ""};
+        std::string problem;
+        LoadChartFile(*doc, file, problem);
+        edits.Fresh();
+        doc->control.nWidth = 777;
+        edits.Note();
+    }
+};
+
+}  // namespace
+
+// Every way of letting the chart go asks first; Cancel keeps it and its changes, No lets
+// them go, Yes writes them and then goes on.
+TEST_F(ChangedChartFixture, ReplacingOrLeavingAChangedChartAsksFirst) {
+    struct Command {
+        const char* name;
+        std::function<bool(Shell&)> run;  // true when the chart was let go
+    };
+    const std::vector<Command> commands = {
+        {"new", [this](Shell& s) { NewChart(s); return view.resets == 1; }},
+        {"open", [this](Shell& s) { OpenChart(s, other); return view.resets == 1; }},
+        {"recent", [this](Shell& s) { OpenRecentFile(s, 1); return view.resets == 1; }},
+        {"drop", [this](Shell& s) { OpenDroppedFiles(s, {other}); return view.resets == 1; }},
+        {"exit", [](Shell& s) { return MayDiscardChanges(s); }},
+    };
+    const std::string original = dir.Read("mine.kvr");
+    for (const Command& c : commands) {
+        for (const int answer : {kIdYes, kIdNo, 2 /* Cancel */}) {
+            SCOPED_TRACE(std::string(c.name) + " answer " + std::to_string(answer));
+            dir.Write("mine.kvr", original);
+            state.sRecentFiles = {"", other, "", "", ""};
+            std::string problem;
+            ASSERT_TRUE(LoadChartFile(*doc, file, problem)) << problem;
+            edits.Fresh();
+            doc->control.nWidth = 777;
+            edits.Note();
+            view.resets = 0;
+            boxes.shown.clear();
+            boxes.answer = answer;
+
+            const bool gone = c.run(shell);
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_EQ(boxes.shown[0].text, "Save changes to " + file + "?");
+            EXPECT_EQ(boxes.shown[0].caption, "KVRDesigner");
+            EXPECT_EQ(boxes.shown[0].style, kMbYesNoCancel | kMbIconWarning);
+            EXPECT_EQ(gone, answer != 2);
+            if (answer == 2) {
+                EXPECT_EQ(doc->control.nWidth, 777);
+                EXPECT_EQ(doc->sFileName, file);
+                EXPECT_TRUE(edits.Modified());
+            }
+            // Only Yes writes the file.
+            auto saved = NewChart();
+            ASSERT_TRUE(LoadChartFile(*saved, file, problem)) << problem;
+            EXPECT_EQ(saved->control.nWidth, answer == kIdYes ? 777 : 300);
+        }
+    }
+}
+
+// Yes that does not end in a written file keeps the chart: the save-as dialog cancelled,
+// or a file that cannot be written.
+TEST_F(ChangedChartFixture, ASaveThatDidNotHappenKeepsTheChart) {
+    boxes.answer = kIdYes;
+    doc->sFileName = "untitled";
+    NewChart(shell);  // the save-as dialog gets no answer: cancelled
+    EXPECT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(view.resets, 0);
+    EXPECT_EQ(doc->control.nWidth, 777);
+    EXPECT_TRUE(edits.Modified());
+
+    std::filesystem::create_directories(dir.Path("taken.kvr"));
+    doc->sFileName = dir.Path("taken.kvr");
+    boxes.shown.clear();
+    EXPECT_FALSE(MayDiscardChanges(shell));
+    ASSERT_EQ(boxes.shown.size(), 2u);  // the question, then why the save failed
+    EXPECT_EQ(boxes.shown[1].text.rfind("Error while writing ", 0), 0u);
+    EXPECT_EQ(doc->control.nWidth, 777);
+    EXPECT_TRUE(edits.Modified());
+}
+
+TEST_F(ChangedChartFixture, TheCaptionMarksAChangedChartUntilSavedOrUndone) {
+    EXPECT_EQ(ShellCaption(shell), "KVRDesigner  [" + file + "]");  // noted, not yet settled
+    edits.Settle();
+    EXPECT_EQ(ShellCaption(shell), "KVRDesigner  [" + file + "] *");
+    ASSERT_TRUE(edits.Undo());
+    EXPECT_EQ(doc->control.nWidth, 300);
+    EXPECT_EQ(ShellCaption(shell), "KVRDesigner  [" + file + "]");
+    EXPECT_TRUE(MayDiscardChanges(shell));  // back as opened: nothing to ask
+    ASSERT_TRUE(edits.Redo());
+    EXPECT_EQ(ShellCaption(shell), "KVRDesigner  [" + file + "] *");
+    EXPECT_TRUE(SaveChart(shell));
+    EXPECT_EQ(view.caption, "KVRDesigner  [" + file + "]");
+    EXPECT_FALSE(edits.Modified());
+    EXPECT_TRUE(boxes.shown.empty());
+    // Undo after a save changes the chart against its file again.
+    ASSERT_TRUE(edits.Undo());
+    EXPECT_TRUE(edits.Modified());
+    // New and Open start a fresh history.
+    boxes.answer = kIdNo;
+    OpenChart(shell, other);
+    EXPECT_FALSE(edits.Modified());
+    EXPECT_FALSE(edits.CanUndo());
+    EXPECT_EQ(view.caption, "KVRDesigner  [" + other + "]");
+}
+
+// Changes noted before the window gets back to its loop (a colour tried out cell by
+// cell in the picker, a whole dialog) are one step.
+TEST_F(ChangedChartFixture, NotedChangesUpToASettleAreOneStep) {
+    const int height = doc->control.nHeight;
+    doc->control.nHeight = 480;
+    edits.Note();
+    doc->Region(1).caption.sText.Set("Sales");
+    EXPECT_TRUE(edits.Settle());
+    EXPECT_FALSE(edits.Settle());  // nothing noted since
+    ASSERT_TRUE(edits.Undo());
+    EXPECT_EQ(doc->control.nWidth, 300);
+    EXPECT_EQ(doc->control.nHeight, height);
+    EXPECT_EQ(doc->Region(1).caption.sText.Str(), "");
+    EXPECT_FALSE(edits.CanUndo());
+    // A page notification that changed nothing is no step.
+    ASSERT_TRUE(edits.Redo());
+    edits.Note();
+    edits.Settle();
+    EXPECT_FALSE(edits.CanRedo());
+    ASSERT_TRUE(edits.Undo());
+    EXPECT_FALSE(edits.CanUndo());
+}
+
+TEST_F(CommandsFixture, DroppedFilesOpenOnlyASingleChartFile) {
+    const std::string chart = dir.Write("Sales.KVR", "00003300|00009412|20001 1");
+    const std::string text = dir.Write("notes.txt", "00003300|00009412|20001 1");
+    struct Case {
+        std::vector<std::string> files;
+        bool opens;
+    };
+    const std::vector<Case> cases = {
+        {{chart}, true},   {{text}, false},          {{chart, chart}, false}, {{}, false},
+        {{chart + ".txt"}, false}, {{dir.Path("kvr")}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.files.empty() ? std::string("none") : c.files[0]);
+        view.resets = 0;
+        boxes.shown.clear();
+        OpenDroppedFiles(shell, c.files);
+        EXPECT_EQ(view.resets, c.opens ? 1 : 0);
+        if (c.opens) {
+            EXPECT_EQ(doc->sFileName, chart);
+            EXPECT_TRUE(boxes.shown.empty());
+        } else {
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_EQ(boxes.shown[0].text, kDropRefusedText);
+            EXPECT_EQ(boxes.shown[0].caption, "KVRDesigner");
+        }
+    }
+    // A dropped chart file that holds no chart is reported as Open reports it.
+    const std::string garbage = dir.Write("junk.kvr", "shopping | list");
+    boxes.shown.clear();
+    OpenDroppedFiles(shell, {garbage});
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].text.find("holds no chart"), std::string::npos);
+    EXPECT_EQ(doc->sFileName, chart);
+}
+
+TEST(ChartPicture, BottomRowFirstPaddedRowsTransparencyOnWhite) {
+    // 3 x 2: the top row red, green, half-transparent blue; the bottom row black, white,
+    // fully transparent.
+    const uint32_t pixels[] = {0xFFFF0000, 0xFF00FF00, 0x800000FF, 0xFF000000, 0xFFFFFFFF, 0x00123456};
+    const std::vector<uint8_t> dib = PackedDib(3, 2, pixels);
+    auto u32 = [&dib](std::size_t at) {
+        return static_cast<uint32_t>(dib[at] | dib[at + 1] << 8 | dib[at + 2] << 16 | dib[at + 3] << 24);
+    };
+    ASSERT_EQ(dib.size(), 40u + 2 * 12u);  // 9 bytes a row, padded to 12
+    EXPECT_EQ(u32(0), 40u);
+    EXPECT_EQ(u32(4), 3u);
+    EXPECT_EQ(u32(8), 2u);
+    EXPECT_EQ(dib[12] | dib[13] << 8, 1);
+    EXPECT_EQ(dib[14] | dib[15] << 8, 24);
+    EXPECT_EQ(u32(16), 0u);
+    EXPECT_EQ(u32(20), 24u);
+    const std::vector<uint8_t> bottom(dib.begin() + 40, dib.begin() + 52);
+    const std::vector<uint8_t> top(dib.begin() + 52, dib.end());
+    EXPECT_EQ(bottom, (std::vector<uint8_t>{0, 0, 0, 255, 255, 255, 255, 255, 255, 0, 0, 0}));
+    EXPECT_EQ(top, (std::vector<uint8_t>{0, 0, 255, 0, 255, 0, 255, 127, 127, 0, 0, 0}));
+
+    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{0, 5}, {5, 0}, {-1, 3}, {40000, 1}})
+        EXPECT_TRUE(PackedDib(w, h, pixels).empty()) << w << " x " << h;
 }
 
 TEST(ShellRules, ProgramFolderAndCommandLine) {

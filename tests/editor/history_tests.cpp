@@ -117,6 +117,30 @@ TEST_F(HistoryTest, ChangedUntilSavedOrUndoneToTheSavedState) {
     EXPECT_FALSE(history.CanUndo());
 }
 
+// A page storing the chart in its own form is neither a change nor a step; it does not
+// take the steps before it away either.
+TEST_F(HistoryTest, AnAbsorbedFormIsNoChangeAndNoStep) {
+    doc.Region(1).labelAxis.nCount = 1;
+    history.Absorb(doc);
+    EXPECT_FALSE(history.Modified(doc));
+    EXPECT_FALSE(history.CanUndo());
+
+    doc.control.nWidth = 640;
+    history.Record(doc);
+    doc.Region(1).Series(3).nSeriesKind = 1;
+    history.Absorb(doc);
+    EXPECT_TRUE(history.Modified(doc));
+    ASSERT_TRUE(history.Undo(doc));
+    EXPECT_EQ(doc.control.nWidth, 600);
+    EXPECT_EQ(doc.Region(1).labelAxis.nCount, 1);
+    ASSERT_TRUE(history.Redo(doc));
+    EXPECT_EQ(doc.Region(1).Series(3).nSeriesKind, 1);
+    history.MarkSaved(doc);
+    doc.Region(1).Series(4).nSeriesKind = 1;
+    history.Absorb(doc);
+    EXPECT_FALSE(history.Modified(doc));
+}
+
 TEST(DocumentSnapshot, LargestChartStaysSmallAndExact) {
     auto doc = NewChart();
     for (int r = 1; r <= kRegionCount; ++r) {

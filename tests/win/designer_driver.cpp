@@ -190,7 +190,12 @@ HWND Designer::Main() {
 
 int Designer::Close() {
     if (HWND w = Main()) PostMessageA(w, WM_CLOSE, 0, 0);
-    if (WaitForSingleObject(process_.hProcess, 10000) != WAIT_OBJECT_0) return -1;
+    // A changed chart is let go: the question gets "No".
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (WaitForSingleObject(process_.hProcess, 100) != WAIT_OBJECT_0) {
+        if (HWND question = SaveQuestion()) PostMessageA(question, WM_COMMAND, IDNO, 0);
+        if (std::chrono::steady_clock::now() > until) return -1;
+    }
     DWORD code = 99;
     GetExitCodeProcess(process_.hProcess, &code);
     return static_cast<int>(code);
@@ -355,6 +360,11 @@ std::string Designer::StaticTexts(HWND dialog) {
         all += text;
     }
     return all;
+}
+
+HWND Designer::SaveQuestion() {
+    HWND box = FindDialog("KVRDesigner");
+    return box && StaticTexts(box).rfind("Save changes to ", 0) == 0 ? box : nullptr;
 }
 
 std::string Designer::AnswerMessageBox(const std::string& caption) {

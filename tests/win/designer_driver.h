@@ -83,7 +83,10 @@ public:
     HWND Main();
     bool Running() const;
     // Closes the main window and waits for the process; returns its exit code or -1.
+    // A question about unsaved changes is answered "No".
     int Close();
+    // The question "Save changes to ...?" when it is on show.
+    HWND SaveQuestion();
 
     // Posts a menu command, as the menu, the toolbar and the accelerators do.
     void Command(int id);
