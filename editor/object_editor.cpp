@@ -7,6 +7,7 @@
 
 #include "file_dialogs.h"
 #include "page_sync.h"
+#include "symbol_items.h"
 #include "text_rules.h"
 
 namespace kvr {
@@ -63,28 +64,7 @@ constexpr ListItem kEndCaps[] = {
 };
 
 // The series symbols without "No symbol".
-constexpr ListItem kSymbols[] = {
-    {"Bullet", KVR_SYMBOL_BULLET},
-    {"Point", KVR_SYMBOL_POINT},
-    {"Diamond", KVR_SYMBOL_DIAMOND},
-    {"Square", KVR_SYMBOL_SQUARE},
-    {"Star", KVR_SYMBOL_STAR},
-    {"Arrow down", KVR_SYMBOL_ARROW_DOWN},
-    {"Arrow up", KVR_SYMBOL_ARROW_UP},
-    {"Circle", KVR_SYMBOL_CIRCLE},
-    {"Rectangle", KVR_SYMBOL_RECTANGLE},
-    {"Cross", KVR_SYMBOL_CROSS},
-    {"Bullet small", KVR_SYMBOL_BULLET_SMALL},
-    {"Point small", KVR_SYMBOL_POINT_SMALL},
-    {"Diamond small", KVR_SYMBOL_DIAMOND_SMALL},
-    {"Square small", KVR_SYMBOL_SQUARE_SMALL},
-    {"Star small", KVR_SYMBOL_STAR_SMALL},
-    {"Arrow down small", KVR_SYMBOL_ARROW_DOWN_SMALL},
-    {"Arrow up small", KVR_SYMBOL_ARROW_UP_SMALL},
-    {"Circle small", KVR_SYMBOL_CIRCLE_SMALL},
-    {"Rectangle small", KVR_SYMBOL_RECTANGLE_SMALL},
-    {"Cross small", KVR_SYMBOL_CROSS_SMALL},
-};
+constexpr auto kSymbols = std::span(kSeriesSymbols).subspan(1);
 
 // Geometry in dialog units: frames across the dialog, a label column and a control
 // column inside them, 16 units per row.

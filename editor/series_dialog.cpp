@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "page_sync.h"
+#include "symbol_items.h"
 #include "text_rules.h"
 
 namespace kvr {
@@ -74,29 +75,7 @@ constexpr ListItem kLineRepresentations[] = {
     {"As stair and area", KVR_LSTYLE_STAIR_AREA},
 };
 
-constexpr ListItem kSymbols[] = {
-    {"No symbol", KVR_SYMBOL_NONE},
-    {"Bullet", KVR_SYMBOL_BULLET},
-    {"Point", KVR_SYMBOL_POINT},
-    {"Diamond", KVR_SYMBOL_DIAMOND},
-    {"Square", KVR_SYMBOL_SQUARE},
-    {"Star", KVR_SYMBOL_STAR},
-    {"Arrow down", KVR_SYMBOL_ARROW_DOWN},
-    {"Arrow up", KVR_SYMBOL_ARROW_UP},
-    {"Circle", KVR_SYMBOL_CIRCLE},
-    {"Rectangle", KVR_SYMBOL_RECTANGLE},
-    {"Cross", KVR_SYMBOL_CROSS},
-    {"Bullet small", KVR_SYMBOL_BULLET_SMALL},
-    {"Point small", KVR_SYMBOL_POINT_SMALL},
-    {"Diamond small", KVR_SYMBOL_DIAMOND_SMALL},
-    {"Square small", KVR_SYMBOL_SQUARE_SMALL},
-    {"Star small", KVR_SYMBOL_STAR_SMALL},
-    {"Arrow down small", KVR_SYMBOL_ARROW_DOWN_SMALL},
-    {"Arrow up small", KVR_SYMBOL_ARROW_UP_SMALL},
-    {"Circle small", KVR_SYMBOL_CIRCLE_SMALL},
-    {"Rectangle small", KVR_SYMBOL_RECTANGLE_SMALL},
-    {"Cross small", KVR_SYMBOL_CROSS_SMALL},
-};
+constexpr auto kSymbols = std::span(kSeriesSymbols);
 
 constexpr ListItem kHighLowStyles[] = {{"Open-High-Low-Close", KVR_OHLC}, {"Candlestick", KVR_CANDLESTICK}};
 
