@@ -17,7 +17,9 @@ case "$target" in
   *) echo "unknown fuzz target $target" >&2; exit 2 ;;
 esac
 dir="$root/build/fuzz"
-cmake -S "$root" -B "$dir" -DKVR_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# Graphics libraries stay shared here: the leak checker is told about fontconfig's
+# lifelong caches by the name of its library (tests/fuzz/lsan.supp).
+cmake -S "$root" -B "$dir" -DKVR_FUZZ=ON -DKVR_STATIC_GRAPHICS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$dir" -j"${KVR_JOBS:-2}" --target "$target" >/dev/null
 corpus="$dir/corpus"
