@@ -131,6 +131,34 @@ private:
     T* p_ = nullptr;
 };
 
+// Reference counting and QueryInterface of a small object with the one interface I.
+template <class I>
+class SingleInterface : public I {
+public:
+    SingleInterface() = default;
+    SingleInterface(const SingleInterface&) = delete;
+    SingleInterface& operator=(const SingleInterface&) = delete;
+    virtual ~SingleInterface() = default;
+
+    STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
+        if (!out) return E_POINTER;
+        *out = nullptr;
+        if (!IsEqualIID(riid, IID_IUnknown) && !IsEqualIID(riid, __uuidof(I))) return E_NOINTERFACE;
+        *out = static_cast<I*>(this);
+        AddRef();
+        return S_OK;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&refs_)); }
+    STDMETHODIMP_(ULONG) Release() override {
+        const LONG n = InterlockedDecrement(&refs_);
+        if (n == 0) delete this;
+        return static_cast<ULONG>(n);
+    }
+
+private:
+    LONG refs_ = 1;
+};
+
 // An object of the control with one dual interface: reference counting, IDispatch
 // through the type library's description of Itf, and error information.
 template <class Itf>

@@ -33,24 +33,10 @@ int ScreenDpi(bool horizontal) {
 namespace {
 
 // Hears of changes made through the font object the Font property hands out.
-class FontSink final : public IPropertyNotifySink {
+class FontSink final : public SingleInterface<IPropertyNotifySink> {
 public:
     explicit FontSink(bool* changed) : changed_(changed) { LockModule(); }
     void Detach() { changed_ = nullptr; }
-    STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
-        if (!out) return E_POINTER;
-        *out = nullptr;
-        if (!IsEqualIID(riid, IID_IUnknown) && !IsEqualIID(riid, IID_IPropertyNotifySink)) return E_NOINTERFACE;
-        *out = static_cast<IPropertyNotifySink*>(this);
-        AddRef();
-        return S_OK;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&refs_)); }
-    STDMETHODIMP_(ULONG) Release() override {
-        const LONG n = InterlockedDecrement(&refs_);
-        if (n == 0) delete this;
-        return static_cast<ULONG>(n);
-    }
     STDMETHODIMP OnChanged(DISPID id) override {
         if (changed_ && (id == DISPID_FONT_NAME || id == DISPID_UNKNOWN)) *changed_ = true;
         return S_OK;
@@ -59,7 +45,6 @@ public:
 
 private:
     ~FontSink() { UnlockModule(); }
-    LONG refs_ = 1;
     bool* changed_;
 };
 

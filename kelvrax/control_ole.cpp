@@ -11,7 +11,7 @@ namespace kelvrax {
 
 // The connection point of DKelvraXEvents. Its owner holds one reference; sinks are
 // called with the control's events.
-class EventPoint final : public IConnectionPoint {
+class EventPoint final : public SingleInterface<IConnectionPoint> {
 public:
     explicit EventPoint(KelvraX* owner) : owner_(owner) { LockModule(); }
     EventPoint(const EventPoint&) = delete;
@@ -23,20 +23,6 @@ public:
         sinks_.clear();
     }
 
-    STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
-        if (!out) return E_POINTER;
-        *out = nullptr;
-        if (!IsEqualIID(riid, IID_IUnknown) && !IsEqualIID(riid, IID_IConnectionPoint)) return E_NOINTERFACE;
-        *out = static_cast<IConnectionPoint*>(this);
-        AddRef();
-        return S_OK;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&refs_)); }
-    STDMETHODIMP_(ULONG) Release() override {
-        const LONG n = InterlockedDecrement(&refs_);
-        if (n == 0) delete this;
-        return static_cast<ULONG>(n);
-    }
 
     STDMETHODIMP GetConnectionInterface(IID* iid) override {
         if (!iid) return E_POINTER;
@@ -98,7 +84,6 @@ private:
         DWORD cookie;
         IDispatch* sink;
     };
-    LONG refs_ = 1;
     KelvraX* owner_;
     std::vector<Sink> sinks_;
     DWORD lastCookie_ = 0;
@@ -107,23 +92,9 @@ private:
 namespace {
 
 // The one connection point, enumerated.
-class PointEnum final : public IEnumConnectionPoints {
+class PointEnum final : public SingleInterface<IEnumConnectionPoints> {
 public:
     explicit PointEnum(IConnectionPoint* point, ULONG at = 0) : point_(point), at_(at) { LockModule(); }
-    STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
-        if (!out) return E_POINTER;
-        *out = nullptr;
-        if (!IsEqualIID(riid, IID_IUnknown) && !IsEqualIID(riid, IID_IEnumConnectionPoints)) return E_NOINTERFACE;
-        *out = static_cast<IEnumConnectionPoints*>(this);
-        AddRef();
-        return S_OK;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&refs_)); }
-    STDMETHODIMP_(ULONG) Release() override {
-        const LONG n = InterlockedDecrement(&refs_);
-        if (n == 0) delete this;
-        return static_cast<ULONG>(n);
-    }
     STDMETHODIMP Next(ULONG count, IConnectionPoint** out, ULONG* fetched) override {
         if (!out) return E_POINTER;
         ULONG n = 0;
@@ -152,7 +123,6 @@ public:
 
 private:
     ~PointEnum() { UnlockModule(); }
-    LONG refs_ = 1;
     Ptr<IConnectionPoint> point_;
     ULONG at_;
 };
