@@ -209,15 +209,19 @@ void ControlPage::StyleChanged() {
     ctx_.sink.Draw(kChartCtrlId);
 }
 
-void ControlPage::ChooseImage() {
+bool AskImageFile(EditorUi& ui, std::string& path) {
     const FileDialogSetup setup{"Open Image File",
                                 {{"Image Files (*.jpg*.png*.bmp*.gif)", "*.jpg;*.jpeg;*.bmp;*.gif"},
                                  {"All Files (*.*)", "*.*"}},
                                 "jpg",
                                 "",
                                 kOfnPathMustExist | kOfnFileMustExist};
+    return FileDialogsInUse().AskOpen(ui.Owner(), setup, path);
+}
+
+void ControlPage::ChooseImage() {
     std::string path;
-    if (!FileDialogsInUse().AskOpen(ui_.Owner(), setup, path)) return;
+    if (!AskImageFile(ui_, path)) return;
     surface_.SetText(kImage, path);
     Apply();
     Rebuild(true);

@@ -47,6 +47,10 @@ constexpr int ObjectTypeLabel(int i) { return 14600 + i; }
 // The control page's table, placed.
 const PageTable& ControlPageTable();
 
+// The "Open Image File" dialog of the chart's background image and of image objects;
+// false when the user cancelled it.
+bool AskImageFile(EditorUi& ui, std::string& path);
+
 class ControlPage final : public PageLogic {
 public:
     ControlPage(EditorContext& ctx, EditorUi& ui, ControlSurface& surface);

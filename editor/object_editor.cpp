@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "control_page.h"
 #include "file_dialogs.h"
 #include "page_sync.h"
 #include "symbol_items.h"
@@ -541,14 +542,8 @@ void ObjectEditor::ResizeGrid(int countId, int gridId) {
 }
 
 void ObjectEditor::ChooseImageFile() {
-    const FileDialogSetup setup{"Open Image File",
-                                {{"Image Files (*.jpg*.png*.bmp*.gif)", "*.jpg;*.jpeg;*.bmp;*.gif"},
-                                 {"All Files (*.*)", "*.*"}},
-                                "jpg",
-                                "",
-                                kOfnPathMustExist | kOfnFileMustExist};
     std::string path;
-    if (!FileDialogsInUse().AskOpen(ui_.Owner(), setup, path)) return;
+    if (!AskImageFile(ui_, path)) return;
     surface_.SetText(kText, path);
     if (const PageRow* field = table_.Find(kText)) WriteField(*field);
     Rebuild(false);
