@@ -182,13 +182,22 @@ void ScrollIntoView(HWND page, HWND control) {
     for (int step = 0; step < 300; ++step) {
         RECT r{};
         GetWindowRect(control, &r);
-        if (r.top >= top.y && r.bottom <= bottom.y) return;
+        if (r.top >= top.y && r.bottom <= bottom.y) {
+            if (step > 0) Sleep(300);  // the page's last move drawn before the next click
+            return;
+        }
         const bool down = r.bottom > bottom.y;
         // A page at a time while far away, a line at a time near.
         const bool distant = down ? r.top > bottom.y : r.bottom < top.y;
         const int y = down ? (distant ? pageRect.bottom - arrow - 6 : pageRect.bottom - arrow / 2 - 2)
                            : (distant ? pageRect.top + arrow + 6 : pageRect.top + arrow / 2 + 2);
         ClickAt(POINT{pageRect.right - arrow / 2 - 2, y});
+        // The next look must see where the click took the page.
+        WaitFor([&] {
+            RECT now{};
+            GetWindowRect(control, &now);
+            return now.top != r.top;
+        }, std::chrono::seconds(2));
     }
 }
 
@@ -714,6 +723,12 @@ TEST_F(FirstHour, BuildSaveReopenCopyExportAndPrintAChartFromNothing) {
     EXPECT_NE(page.find("%%Page: 1 1"), std::string::npos);
     EXPECT_EQ(page.find("%%Page: 2"), std::string::npos);
     EXPECT_GT(page.size(), 20000u) << "the page holds hardly anything";
+    // The captions' first letters, drawn as text on the page.
+    for (const char* glyph : {"/Q glyphshow", "/S glyphshow", "/T glyphshow", "/B glyphshow"})
+        EXPECT_NE(page.find(glyph), std::string::npos) << glyph;
+    char shots[MAX_PATH] = {};
+    if (GetEnvironmentVariableA("KVR_SHOTS", shots, sizeof shots))
+        CopyFileA(printed.c_str(), (ToWindowsPath(shots) + "\\printed.ps").c_str(), FALSE);
     Shot("17-printed");
 
     // Nothing changed since the save: the designer closes without asking.
