@@ -241,6 +241,19 @@ void PressKey(WORD vk, bool shift) {
     Settle();
 }
 
+void PressChord(WORD held, WORD key) {
+    INPUT in[4] = {};
+    for (INPUT& i : in) i.type = INPUT_KEYBOARD;
+    in[0].ki.wVk = held;
+    in[1].ki.wVk = key;
+    in[2].ki.wVk = key;
+    in[2].ki.dwFlags = KEYEVENTF_KEYUP;
+    in[3].ki.wVk = held;
+    in[3].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(4, in, sizeof in[0]);
+    Settle();
+}
+
 void TypeText(const std::string& text) {
     for (char c : text) {
         const SHORT vk = VkKeyScanA(c);

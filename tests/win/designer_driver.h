@@ -52,6 +52,8 @@ private:
 
 // Real input, as a user's keyboard and mouse give it: it goes to the window in front.
 void PressKey(WORD vk, bool shift = false);
+// A key pressed while another is held down (Ctrl+G, Alt+F).
+void PressChord(WORD held, WORD key);
 void TypeText(const std::string& text);
 void MouseTo(POINT screen);
 void ClickAt(POINT screen);
@@ -59,9 +61,6 @@ void ClickAt(POINT screen);
 void ClickWith(WORD heldKey, POINT screen);
 // A click on a tab of a tab control of another process.
 void ClickTab(HWND tabs, int index);
-// A click on a tab of a tab control of another process.
-void ClickTab(HWND tabs, int index);
-void ClickWith(WORD heldKey, POINT screen);
 // A click into the middle of a window (of any process).
 void ClickOn(HWND window);
 // A point of a window's client area on the screen.

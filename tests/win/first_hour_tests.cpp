@@ -236,16 +236,8 @@ std::string AnswerWithEnter(Designer& d, const std::string& caption) {
 }
 
 void Ctrl(WORD key) {
-    INPUT in[4] = {};
-    for (INPUT& i : in) i.type = INPUT_KEYBOARD;
-    in[0].ki.wVk = VK_CONTROL;
-    in[1].ki.wVk = key;
-    in[2].ki.wVk = key;
-    in[2].ki.dwFlags = KEYEVENTF_KEYUP;
-    in[3].ki.wVk = VK_CONTROL;
-    in[3].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(4, in, sizeof in[0]);
-    Sleep(300);
+    PressChord(VK_CONTROL, key);
+    Sleep(150);
 }
 
 // The File menu opened with Alt+F and the command's line reached with the arrow keys,
@@ -268,16 +260,8 @@ bool FileMenuItem(int command) {
         if (found) break;
     }
     if (!found) return false;
-    INPUT alt[4] = {};
-    for (INPUT& i : alt) i.type = INPUT_KEYBOARD;
-    alt[0].ki.wVk = VK_MENU;
-    alt[1].ki.wVk = 'F';
-    alt[2].ki.wVk = 'F';
-    alt[2].ki.dwFlags = KEYEVENTF_KEYUP;
-    alt[3].ki.wVk = VK_MENU;
-    alt[3].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(4, alt, sizeof alt[0]);
-    Sleep(500);
+    PressChord(VK_MENU, 'F');
+    Sleep(350);
     for (int i = 0; i < steps; ++i) PressKey(VK_DOWN);
     Shot("menu-" + std::to_string(command));
     PressKey(VK_RETURN);

@@ -478,15 +478,7 @@ TEST_F(DesignerTest, AcceleratorsReachTheCommands) {
     SetForegroundWindow(main);
     ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == main; }, std::chrono::seconds(5)))
         << "the designer did not get the keyboard";
-    INPUT keys[4] = {};
-    for (INPUT& k : keys) k.type = INPUT_KEYBOARD;
-    keys[0].ki.wVk = VK_CONTROL;
-    keys[1].ki.wVk = 'G';
-    keys[2].ki.wVk = 'G';
-    keys[2].ki.dwFlags = KEYEVENTF_KEYUP;
-    keys[3].ki.wVk = VK_CONTROL;
-    keys[3].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(4, keys, sizeof(INPUT));
+    PressChord(VK_CONTROL, 'G');
     HWND dlg = d.WaitForDialog("Get source");
     ASSERT_NE(dlg, nullptr) << "Ctrl+G did not open the get-source dialog";
     PostMessageA(dlg, WM_COMMAND, kvr::kIdCancel, 0);
