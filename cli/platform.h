@@ -22,10 +22,4 @@ std::span<const char* const> ImageTypes();
 // when none can be made. The caller removes it.
 std::string NewTempFile(const std::string& ext);
 
-// Zeroed memory for a large block that is used once (the chart document): where the
-// system grants huge pages on request it comes in one piece instead of faulting page
-// by page on first touch. Null when there is no memory; give it back with FreeLarge.
-void* AllocateLarge(std::size_t bytes);
-void FreeLarge(void* block, std::size_t bytes);
-
 }  // namespace kvr::cli
