@@ -199,6 +199,7 @@ int RunRender(const Command& self, Args args) {
     Picture pic;
     if (auto done = ReadPicture(self, parsed, pic)) return *done;
 
+    HeapInHugePages();
     std::unique_ptr<ChartDocument> doc;
     try {
         doc = std::make_unique<ChartDocument>();

@@ -22,4 +22,10 @@ std::span<const char* const> ImageTypes();
 // when none can be made. The caller removes it.
 std::string NewTempFile(const std::string& ext);
 
+// Before a render: the memory the chart and its drawing take from the heap comes in
+// huge pages where the system grants them on request. Taking memory page by page on
+// first touch costs more than drawing a typical chart; nothing changes where the system
+// says no.
+void HeapInHugePages();
+
 }  // namespace kvr::cli

@@ -1,6 +1,11 @@
 #include <stdlib.h>
+#include <sys/mman.h>
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -33,6 +38,29 @@ std::string NewTempFile(const std::string& ext) {
     if (fd < 0) return {};
     close(fd);
     return buffer.data();
+}
+
+// The heap grows by brk. Its top is moved up to just below a huge page boundary (the
+// skipped part is held, never touched), so that what is allocated next starts on the
+// boundary in a part of the heap that was never touched and is marked for huge pages;
+// large blocks are taken from the heap too, and the heap is neither grown in small
+// steps nor given back.
+void HeapInHugePages() {
+#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t kHuge = std::uintptr_t(2) << 20, kPage = 4096;
+    if (!mallopt(M_MMAP_THRESHOLD, 32 << 20) || !mallopt(M_TRIM_THRESHOLD, 1 << 30) || !mallopt(M_TOP_PAD, 16 << 20))
+        return;
+    // The top chunk ends at the break; its size is what could be trimmed.
+    const auto topStart = reinterpret_cast<std::uintptr_t>(sbrk(0)) - mallinfo2().keepcost;
+    // The top chunk's header then lies in the page just below the boundary.
+    const std::uintptr_t boundary = (topStart + 2 * kPage + kHuge - 1) & ~(kHuge - 1);
+    const std::size_t skip = boundary - kPage - topStart;
+    void* held = malloc(skip - sizeof(std::size_t));
+    if (!held) return;
+    const auto brk = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    if (reinterpret_cast<std::uintptr_t>(held) != topStart + 2 * sizeof(std::size_t) || brk < boundary + kHuge) return;
+    madvise(reinterpret_cast<void*>(boundary), (brk - boundary) & ~(kHuge - 1), MADV_HUGEPAGE);
+#endif
 }
 
 }  // namespace kvr::cli

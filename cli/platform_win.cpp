@@ -35,4 +35,6 @@ std::string NewTempFile(const std::string& ext) {
     return made ? name : std::string();
 }
 
+void HeapInHugePages() {}
+
 }  // namespace kvr::cli
