@@ -3,6 +3,9 @@
 #include <unistd.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
+#if __GLIBC_PREREQ(2, 33) && defined(MADV_HUGEPAGE)
+#define KVR_HEAP_IN_HUGE_PAGES 1
+#endif
 #endif
 
 #include <cstdint>
@@ -46,7 +49,7 @@ std::string NewTempFile(const std::string& ext) {
 // large blocks are taken from the heap too, and the heap is neither grown in small
 // steps nor given back.
 void HeapInHugePages() {
-#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
+#if defined(KVR_HEAP_IN_HUGE_PAGES)
     constexpr std::uintptr_t kHuge = std::uintptr_t(2) << 20, kPage = 4096;
     if (!mallopt(M_MMAP_THRESHOLD, 32 << 20) || !mallopt(M_TRIM_THRESHOLD, 1 << 30) || !mallopt(M_TOP_PAD, 16 << 20))
         return;
@@ -55,8 +58,9 @@ void HeapInHugePages() {
     // The top chunk's header then lies in the page just below the boundary.
     const std::uintptr_t boundary = (topStart + 2 * kPage + kHuge - 1) & ~(kHuge - 1);
     const std::size_t skip = boundary - kPage - topStart;
-    void* held = malloc(skip - sizeof(std::size_t));
-    if (!held) return;
+    // Kept for the whole run, so that it is never handed out again.
+    static void* held = nullptr;
+    if (held || !(held = malloc(skip - sizeof(std::size_t)))) return;
     const auto brk = reinterpret_cast<std::uintptr_t>(sbrk(0));
     if (reinterpret_cast<std::uintptr_t>(held) != topStart + 2 * sizeof(std::size_t) || brk < boundary + kHuge) return;
     madvise(reinterpret_cast<void*>(boundary), (brk - boundary) & ~(kHuge - 1), MADV_HUGEPAGE);
