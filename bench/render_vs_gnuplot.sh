@@ -17,24 +17,31 @@ out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 cd "$here"
 
-# Microseconds one command takes from fork to exit, and the CPU time it used (user
-# plus system), which a busy machine inflates less than the wall time.
-elapsed() {
-  local t0=$EPOCHREALTIME cpu
-  cpu=$( { TIMEFORMAT='%3U %3S'; time "$@" >/dev/null 2>&1; } 2>&1 )
-  local t1=$EPOCHREALTIME
-  echo "$(( (${t1/./} - ${t0/./}) )) $(awk '{printf "%d", ($1 + $2) * 1000000}' <<<"$cpu")"
-}
-kvr_run() { "$kvr" render grouped_bars.kvr -o "$out/kvr.png"; }
-gp_run() { gnuplot -e "outfile='$out/gnuplot.png'; datafile='grouped_bars.dat'" grouped_bars.gp; }
+# Each run is timed from this shell without a subshell: EPOCHREALTIME just before and
+# just after, and bash's `time` keyword for the CPU time (user plus system, which a busy
+# machine inflates less than the wall time). The span holds the fork of this shell, the
+# exec, dynamic linking, the work and the exit of the program, the same for both
+# programs, and nothing else: a `$( ... )` around each run would add a fork and exit of
+# a whole bash to both sides, which hides how far apart the programs are.
+kvr_run() { "$kvr" render grouped_bars.kvr -o "$out/kvr.png" >/dev/null 2>&1; }
+gp_run() { gnuplot -e "outfile='$out/gnuplot.png'; datafile='grouped_bars.dat'" grouped_bars.gp >/dev/null 2>&1; }
 
 # One of each first: files in the page cache, and a failure seen before timing.
-kvr_run && gp_run
-k=() g=() kc=() gc=()
+"$kvr" render grouped_bars.kvr -o "$out/kvr.png"
+gnuplot -e "outfile='$out/gnuplot.png'; datafile='grouped_bars.dat'" grouped_bars.gp
+k=() g=()
+TIMEFORMAT='%3U %3S'
 for ((i = 0; i < runs; i++)); do
-  read -r wall cpu <<<"$(elapsed kvr_run)"; k+=("$wall") kc+=("$cpu")
-  read -r wall cpu <<<"$(elapsed gp_run)"; g+=("$wall") gc+=("$cpu")
+  t0=$EPOCHREALTIME
+  { time kvr_run; } 2>>"$out/kvr.cpu"
+  t1=$EPOCHREALTIME
+  { time gp_run; } 2>>"$out/gnuplot.cpu"
+  t2=$EPOCHREALTIME
+  k+=("$(( ${t1/[.,]/} - ${t0/[.,]/} ))") g+=("$(( ${t2/[.,]/} - ${t1/[.,]/} ))")
 done
+cpu_us() { awk '{gsub(/,/, "."); printf "%d\n", ($1 + $2) * 1000000}' "$1"; }
+mapfile -t kc < <(cpu_us "$out/kvr.cpu")
+mapfile -t gc < <(cpu_us "$out/gnuplot.cpu")
 
 median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 mk=$(median "${k[@]}") mg=$(median "${g[@]}") mkc=$(median "${kc[@]}") mgc=$(median "${gc[@]}")

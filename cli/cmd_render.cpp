@@ -199,14 +199,13 @@ int RunRender(const Command& self, Args args) {
     Picture pic;
     if (auto done = ReadPicture(self, parsed, pic)) return *done;
 
-    // The document is about a megabyte of fixed-width records, used once.
-    void* block = AllocateLarge(sizeof(ChartDocument));
-    if (!block) return Fail(self, "not enough memory for the chart");
-    const auto release = [](ChartDocument* d) {
-        d->~ChartDocument();
-        FreeLarge(d, sizeof(ChartDocument));
-    };
-    std::unique_ptr<ChartDocument, decltype(release)> doc(new (block) ChartDocument(), release);
+    HeapInHugePages();
+    std::unique_ptr<ChartDocument> doc;
+    try {
+        doc = std::make_unique<ChartDocument>();
+    } catch (const std::bad_alloc&) {
+        return Fail(self, "not enough memory for the chart");
+    }
     if (auto done = LoadChartFile(self, parsed.positional[0], *doc)) return *done;
     if (auto done = FindDataFiles(self, parsed.positional[0], *doc)) return *done;
     // The picture's pixels, known before anything is drawn.

@@ -22,10 +22,10 @@ std::span<const char* const> ImageTypes();
 // when none can be made. The caller removes it.
 std::string NewTempFile(const std::string& ext);
 
-// Zeroed memory for a large block that is used once (the chart document): where the
-// system grants huge pages on request it comes in one piece instead of faulting page
-// by page on first touch. Null when there is no memory; give it back with FreeLarge.
-void* AllocateLarge(std::size_t bytes);
-void FreeLarge(void* block, std::size_t bytes);
+// Before a render: the memory the chart and its drawing take from the heap comes in
+// huge pages where the system grants them on request. Taking memory page by page on
+// first touch costs more than drawing a typical chart; nothing changes where the system
+// says no.
+void HeapInHugePages();
 
 }  // namespace kvr::cli

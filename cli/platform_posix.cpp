@@ -1,6 +1,12 @@
 #include <stdlib.h>
 #include <sys/mman.h>
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#if __GLIBC_PREREQ(2, 33) && defined(MADV_HUGEPAGE)
+#define KVR_HEAP_IN_HUGE_PAGES 1
+#endif
+#endif
 
 #include <cstdint>
 #include <cstdlib>
@@ -37,29 +43,28 @@ std::string NewTempFile(const std::string& ext) {
     return buffer.data();
 }
 
-namespace {
-constexpr std::size_t kHugePage = std::size_t(2) << 20;
-// Whole huge pages plus one, so that the block can start on a boundary.
-std::size_t Mapped(std::size_t bytes) { return (bytes + kHugePage - 1) / kHugePage * kHugePage + kHugePage; }
-}  // namespace
-
-void* AllocateLarge(std::size_t bytes) {
-    if (bytes == 0 || bytes > (std::size_t(1) << 40)) return nullptr;
-    void* map = mmap(nullptr, Mapped(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (map == MAP_FAILED) return nullptr;
-    // The block starts on the first boundary after the mapping's start; its offset is
-    // kept just before it, in the skipped part (at least a page long).
-    const auto start = (reinterpret_cast<std::uintptr_t>(map) + kHugePage) & ~std::uintptr_t(kHugePage - 1);
-    void* block = reinterpret_cast<void*>(start);
-    reinterpret_cast<std::uintptr_t*>(block)[-1] = start - reinterpret_cast<std::uintptr_t>(map);
-    madvise(block, Mapped(bytes) - kHugePage, MADV_HUGEPAGE);  // only a wish
-    return block;
-}
-
-void FreeLarge(void* block, std::size_t bytes) {
-    if (!block) return;
-    const std::uintptr_t offset = reinterpret_cast<std::uintptr_t*>(block)[-1];
-    munmap(static_cast<char*>(block) - offset, Mapped(bytes));
+// The heap grows by brk. Its top is moved up to just below a huge page boundary (the
+// skipped part is held, never touched), so that what is allocated next starts on the
+// boundary in a part of the heap that was never touched and is marked for huge pages;
+// large blocks are taken from the heap too, and the heap is neither grown in small
+// steps nor given back.
+void HeapInHugePages() {
+#if defined(KVR_HEAP_IN_HUGE_PAGES)
+    constexpr std::uintptr_t kHuge = std::uintptr_t(2) << 20, kPage = 4096;
+    if (!mallopt(M_MMAP_THRESHOLD, 32 << 20) || !mallopt(M_TRIM_THRESHOLD, 1 << 30) || !mallopt(M_TOP_PAD, 16 << 20))
+        return;
+    // The top chunk ends at the break; its size is what could be trimmed.
+    const auto topStart = reinterpret_cast<std::uintptr_t>(sbrk(0)) - mallinfo2().keepcost;
+    // The top chunk's header then lies in the page just below the boundary.
+    const std::uintptr_t boundary = (topStart + 2 * kPage + kHuge - 1) & ~(kHuge - 1);
+    const std::size_t skip = boundary - kPage - topStart;
+    // Kept for the whole run, so that it is never handed out again.
+    static void* held = nullptr;
+    if (held || !(held = malloc(skip - sizeof(std::size_t)))) return;
+    const auto brk = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    if (reinterpret_cast<std::uintptr_t>(held) != topStart + 2 * sizeof(std::size_t) || brk < boundary + kHuge) return;
+    madvise(reinterpret_cast<void*>(boundary), (brk - boundary) & ~(kHuge - 1), MADV_HUGEPAGE);
+#endif
 }
 
 }  // namespace kvr::cli

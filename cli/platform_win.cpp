@@ -35,13 +35,6 @@ std::string NewTempFile(const std::string& ext) {
     return made ? name : std::string();
 }
 
-void* AllocateLarge(std::size_t bytes) {
-    if (bytes == 0) return nullptr;
-    return VirtualAlloc(nullptr, bytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
-}
-
-void FreeLarge(void* block, std::size_t) {
-    if (block) VirtualFree(block, 0, MEM_RELEASE);
-}
+void HeapInHugePages() {}
 
 }  // namespace kvr::cli

@@ -336,8 +336,11 @@ bool HoldsChartText(std::string_view text) {
 }
 
 bool LoadChartText(ChartDocument& doc, std::string_view text, const std::string& fileName) {
-    PrepareForOpen(doc);
-    bool read = ReadDataStringText(doc, text);
+    // The reader zero-fills control and regions itself before it fills them; the
+    // defaults are only for a text without a chart.
+    ClearObjects(doc, 0);
+    const bool read = ReadDataStringText(doc, text);
+    if (!read) PrepareForOpen(doc);
     doc.sFileName = fileName;
     return read;
 }

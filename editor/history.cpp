@@ -59,7 +59,7 @@ static_assert(std::is_trivially_copyable_v<ControlProps> && std::is_trivially_co
 DocumentSnapshot DocumentSnapshot::Take(const ChartDocument& doc) {
     DocumentSnapshot s;
     Pack(reinterpret_cast<const uint8_t*>(&doc.control), sizeof doc.control, s.packed_);
-    Pack(reinterpret_cast<const uint8_t*>(doc.regionSlots), sizeof doc.regionSlots, s.packed_);
+    Pack(reinterpret_cast<const uint8_t*>(doc.Regions().data()), doc.Regions().size_bytes(), s.packed_);
     s.objects_.assign(std::begin(doc.objectSlots), std::end(doc.objectSlots));
     s.objectCount_ = doc.nObjectCount;
     return s;
@@ -68,7 +68,8 @@ DocumentSnapshot DocumentSnapshot::Take(const ChartDocument& doc) {
 void DocumentSnapshot::Restore(ChartDocument& doc) const {
     const std::size_t at = Unpack(packed_.data(), packed_.size(), 0, reinterpret_cast<uint8_t*>(&doc.control),
                                   sizeof doc.control);
-    Unpack(packed_.data(), packed_.size(), at, reinterpret_cast<uint8_t*>(doc.regionSlots), sizeof doc.regionSlots);
+    Unpack(packed_.data(), packed_.size(), at, reinterpret_cast<uint8_t*>(doc.Regions().data()),
+           doc.Regions().size_bytes());
     std::copy(objects_.begin(), objects_.end(), std::begin(doc.objectSlots));
     doc.nObjectCount = objectCount_;
 }

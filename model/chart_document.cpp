@@ -1,7 +1,10 @@
 #include "chart_document.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <new>
 #include <stdexcept>
 #include <type_traits>
@@ -10,10 +13,21 @@ namespace kvr {
 
 namespace {
 
+static_assert(std::is_trivially_copyable_v<RegionRecord> && std::is_trivially_copyable_v<ControlProps>,
+              "the records are allocated, copied and cleared as plain bytes");
+
 template <typename T>
 void ZeroFill(T& record) {
     static_assert(std::is_trivially_copyable_v<T>, "only plain records are zero-filled");
     std::memset(static_cast<void*>(&record), 0, sizeof(T));
+}
+
+RegionRecord* NewRegions() {
+    // calloc, not new[]: a block this large comes as fresh zero pages, which calloc
+    // knows and does not fill again.
+    void* block = std::calloc(kRegionCount, sizeof(RegionRecord));
+    if (!block) throw std::bad_alloc();
+    return static_cast<RegionRecord*>(block);
 }
 
 void ResetXYAxis(XYAxisGroup& a, int32_t alignment) {
@@ -43,9 +57,41 @@ int CustomObjectRecord::UsablePoints() const {
     return static_cast<int>(n);
 }
 
+ChartDocument::ChartDocument() : regions_(NewRegions()) {}
+
+ChartDocument::ChartDocument(const ChartDocument& other)
+    : control(other.control),
+      sFileName(other.sFileName),
+      nObjectCount(other.nObjectCount),
+      nCurRegion(other.nCurRegion),
+      nCurSeries(other.nCurSeries),
+      nCurObject(other.nCurObject),
+      regions_(NewRegions()),
+      regionsUntouched_(other.regionsUntouched_) {
+    std::copy(std::begin(other.objectSlots), std::end(other.objectSlots), std::begin(objectSlots));
+    if (!regionsUntouched_) std::memcpy(static_cast<void*>(regions_), other.regions_, kRegionCount * sizeof(RegionRecord));
+}
+
+ChartDocument& ChartDocument::operator=(const ChartDocument& other) {
+    if (this == &other) return *this;
+    control = other.control;
+    std::memcpy(static_cast<void*>(Regions().data()), other.regions_, kRegionCount * sizeof(RegionRecord));
+    std::copy(std::begin(other.objectSlots), std::end(other.objectSlots), std::begin(objectSlots));
+    sFileName = other.sFileName;
+    nObjectCount = other.nObjectCount;
+    nCurRegion = other.nCurRegion;
+    nCurSeries = other.nCurSeries;
+    nCurObject = other.nCurObject;
+    return *this;
+}
+
+ChartDocument::~ChartDocument() { std::free(regions_); }
+
 void ZeroControlAndRegions(ChartDocument& doc) {
     ZeroFill(doc.control);
-    for (RegionRecord& r : doc.regionSlots) ZeroFill(r);
+    // Zeros over zeros would only page in the megabyte of series a chart does not use.
+    if (doc.RegionsUntouched()) return;
+    for (RegionRecord& r : doc.Regions()) ZeroFill(r);
 }
 
 void PrepareForOpen(ChartDocument& doc) {
@@ -191,7 +237,7 @@ int AllocObjectText(ChartDocument& doc, int slot, std::size_t bytes) {
 }
 
 void PurgeUnusedSeries(ChartDocument& doc) {
-    for (RegionRecord& r : doc.regionSlots)
+    for (RegionRecord& r : doc.Regions())
         for (SeriesRecord& s : r.seriesSlots)
             if (s.nUsed == 0) ZeroFill(s);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -264,10 +265,15 @@ struct CustomObjectRecord {
     int UsablePoints() const;
 };
 
-struct ChartDocument {
-    ControlProps control;
-    RegionRecord regionSlots[kRegionCount];
-    CustomObjectRecord objectSlots[kObjectCount];
+class ChartDocument {
+public:
+    ChartDocument();
+    ChartDocument(const ChartDocument& other);
+    ChartDocument& operator=(const ChartDocument& other);
+    ~ChartDocument();
+
+    ControlProps control{};
+    CustomObjectRecord objectSlots[kObjectCount]{};
 
     std::string sFileName = "untitled";
     int nObjectCount = 0;
@@ -277,11 +283,35 @@ struct ChartDocument {
     int nCurSeries = 1;
     int nCurObject = 0;
 
-    // Regions 1..5, objects 1..30: index 0 is never an element.
-    RegionRecord& Region(int i) { return regionSlots[i - 1]; }
-    const RegionRecord& Region(int i) const { return regionSlots[i - 1]; }
+    // Regions 1..5, objects 1..30: index 0 is never an element. A region handed out for
+    // writing ends the document's untouched state.
+    RegionRecord& Region(int i) {
+        regionsUntouched_ = false;
+        return regions_[i - 1];
+    }
+    const RegionRecord& Region(int i) const { return regions_[i - 1]; }
+    std::span<RegionRecord, kRegionCount> Regions() {
+        regionsUntouched_ = false;
+        return std::span<RegionRecord, kRegionCount>(regions_, kRegionCount);
+    }
+    std::span<const RegionRecord, kRegionCount> Regions() const {
+        return std::span<const RegionRecord, kRegionCount>(regions_, kRegionCount);
+    }
+    // No region has been handed out for writing since the document was made (or copied
+    // from such a one): every region and series is still all zeros.
+    bool RegionsUntouched() const { return regionsUntouched_; }
+
     CustomObjectRecord& Object(int n) { return objectSlots[n - 1]; }
     const CustomObjectRecord& Object(int n) const { return objectSlots[n - 1]; }
+
+private:
+    // The regions with their series are about a megabyte, nearly all of it the value
+    // lists of series a chart does not use. They get a block of their own that the
+    // allocator hands out zero-filled (fresh pages for a block this large), and nothing
+    // writes zeros over it while it is untouched: the memory of what a chart never uses
+    // is never paged in.
+    RegionRecord* regions_;
+    bool regionsUntouched_ = true;
 };
 
 // "New": zero-fill control and regions, apply defaults, clear every object.

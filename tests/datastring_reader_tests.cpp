@@ -306,3 +306,33 @@ TEST(LooksLikeDataString, TellsChartTextsFromOtherFiles) {
     };
     for (const Case& c : cases) EXPECT_EQ(LooksLikeDataString(c.text), c.chart) << '"' << c.text << '"';
 }
+
+// Open over a document that held another chart gives, byte for byte, what it gives on
+// a new document; a text without a chart leaves the open state.
+TEST(LoadChartText, OpenForgetsTheChartBefore) {
+    auto small = NewChart();
+    small->Region(1).nSeriesCount = 1;
+    small->Region(1).Series(1).nUsed = 1;
+    small->Region(1).Series(1).sValues.Set("1*2*3");
+    const std::string smallText = WriteDataString(*small, "");
+    const std::string openState = WriteDataString(*OpenState(), "");
+    const struct {
+        std::string text;
+        bool chart;
+    } cases[] = {{smallText, true}, {WriteDataString(*RichChart(), ""), true}, {"not a chart", false}, {"|", false}};
+    for (const auto& c : cases) {
+        auto fresh = std::make_unique<ChartDocument>();
+        auto used = RichChart();
+        EXPECT_EQ(LoadChartText(*fresh, c.text, "a.kvr"), c.chart) << c.text;
+        EXPECT_EQ(LoadChartText(*used, c.text, "a.kvr"), c.chart) << c.text;
+        EXPECT_EQ(std::memcmp(&used->control, &fresh->control, sizeof used->control), 0) << c.text;
+        EXPECT_EQ(std::memcmp(used->Regions().data(), fresh->Regions().data(), used->Regions().size_bytes()), 0)
+            << c.text;
+        EXPECT_EQ(WriteDataString(*used, ""), WriteDataString(*fresh, "")) << c.text;
+        EXPECT_EQ(used->nObjectCount, fresh->nObjectCount) << c.text;
+        EXPECT_EQ(used->sFileName, "a.kvr");
+        if (!c.chart) {
+            EXPECT_EQ(WriteDataString(*used, ""), openState) << c.text;
+        }
+    }
+}

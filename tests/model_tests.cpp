@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "chart_document.h"
 
@@ -13,6 +18,12 @@ std::unique_ptr<ChartDocument> NewDoc() {
     auto doc = std::make_unique<ChartDocument>();
     ResetDocument(*doc);
     return doc;
+}
+
+// Every byte of every region and series.
+bool RegionsAllZero(const ChartDocument& doc) {
+    const std::span<const std::byte> bytes = std::as_bytes(doc.Regions());
+    return std::all_of(bytes.begin(), bytes.end(), [](std::byte b) { return b == std::byte{0}; });
 }
 
 }  // namespace
@@ -86,6 +97,57 @@ TEST(ChartDocument, NewForgetsThePreviousChart) {
     EXPECT_EQ(doc->Object(7).nNumber, 0);
     EXPECT_FALSE(doc->Object(7).HasText());
     EXPECT_EQ(doc->nObjectCount, 0);
+    EXPECT_EQ(doc->sFileName, "untitled");
+}
+
+// A new document's regions are never filled with zeros again while nothing was
+// written to them; whatever way something was written, a clear still removes it.
+TEST(ChartDocument, RegionsStartEmptyAndAClearRemovesEveryWrite) {
+    const std::vector<std::pair<const char*, std::function<void(ChartDocument&)>>> writes = {
+        {"one region", [](ChartDocument& d) { d.Region(5).Series(9).sValues2.Set("1*2"); }},
+        {"all regions", [](ChartDocument& d) { d.Regions()[2].nSeriesCount = 3; }},
+        {"a reference kept across a clear",
+         [](ChartDocument& d) {
+             RegionRecord& r = d.Region(1);
+             ZeroControlAndRegions(d);
+             r.Series(1).sColors.Set("255");
+         }},
+    };
+    for (const auto& [how, write] : writes) {
+        ChartDocument doc;
+        EXPECT_TRUE(RegionsAllZero(doc)) << how;
+        ZeroControlAndRegions(doc);
+        write(doc);
+        EXPECT_FALSE(RegionsAllZero(doc)) << how;
+        ZeroControlAndRegions(doc);
+        EXPECT_TRUE(RegionsAllZero(doc)) << how;
+    }
+}
+
+TEST(ChartDocument, CopiesAreWholeAndIndependent) {
+    auto doc = NewDoc();
+    doc->Region(4).Series(9).sValues.Set("1*2*3");
+    doc->Region(2).nUsed = 1;
+    doc->sFileName = "c.kvr";
+
+    ChartDocument copy(*doc);
+    EXPECT_EQ(std::memcmp(&copy.control, &doc->control, sizeof copy.control), 0);
+    EXPECT_EQ(std::memcmp(copy.Regions().data(), doc->Regions().data(), doc->Regions().size_bytes()), 0);
+    EXPECT_EQ(copy.sFileName, "c.kvr");
+    copy.Region(4).Series(9).sValues.Set("9");
+    EXPECT_EQ(doc->Region(4).Series(9).sValues.Value(), "1*2*3");
+
+    // Copies of a new document, and a new document assigned over a written one.
+    const ChartDocument fresh;
+    ChartDocument fromFresh(fresh);
+    EXPECT_TRUE(RegionsAllZero(fromFresh));
+    fromFresh.Region(1).nUsed = 1;
+    ZeroControlAndRegions(fromFresh);
+    EXPECT_TRUE(RegionsAllZero(fromFresh));
+    copy = fresh;
+    EXPECT_TRUE(RegionsAllZero(copy));
+    *doc = copy;
+    EXPECT_TRUE(RegionsAllZero(*doc));
     EXPECT_EQ(doc->sFileName, "untitled");
 }
 

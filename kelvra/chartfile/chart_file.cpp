@@ -137,8 +137,8 @@ void PutObject(kvr::CustomObjectRecord& r, int number, const CustomObject& o) {
 }  // namespace
 
 int32_t CreateChartFromText(void* parent, int32_t id, int32_t left, int32_t top, const std::string& text) {
+    // A new document is already empty, and the reader fills control and regions anew.
     auto doc = std::make_unique<kvr::ChartDocument>();
-    kvr::PrepareForOpen(*doc);
     std::string bytes;
     const std::string* chartText = &text;
     if (!LooksLikeDataString(text)) {

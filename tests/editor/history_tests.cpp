@@ -12,7 +12,7 @@ namespace {
 // Every byte of the records and every object, as the file and the editor see them.
 void ExpectSame(const ChartDocument& a, const ChartDocument& b) {
     EXPECT_EQ(std::memcmp(&a.control, &b.control, sizeof a.control), 0);
-    EXPECT_EQ(std::memcmp(a.regionSlots, b.regionSlots, sizeof a.regionSlots), 0);
+    EXPECT_EQ(std::memcmp(a.Regions().data(), b.Regions().data(), a.Regions().size_bytes()), 0);
     EXPECT_TRUE(DocumentSnapshot::Take(a) == DocumentSnapshot::Take(b));
 }
 
