@@ -117,21 +117,23 @@ int32_t ChosenValue(HWND combo) {
 }
 
 // The open list of a drop-down list box: a window of its own on the desktop.
+struct ListSearch {
+    DWORD pid;
+    HWND found;
+};
+
+BOOL CALLBACK VisitForList(HWND w, LPARAM p) {
+    auto* f = reinterpret_cast<ListSearch*>(p);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(w, &owner);
+    if (owner != f->pid || !IsWindowVisible(w) || ClassOf(w) != "ComboLBox") return TRUE;
+    f->found = w;
+    return FALSE;
+}
+
 HWND DroppedList(DWORD pid) {
-    struct Find {
-        DWORD pid;
-        HWND found;
-    } find{pid, nullptr};
-    EnumWindows(
-        [](HWND w, LPARAM p) -> BOOL {
-            auto* f = reinterpret_cast<Find*>(p);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(w, &owner);
-            if (owner != f->pid || !IsWindowVisible(w) || ClassOf(w) != "ComboLBox") return TRUE;
-            f->found = w;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&find));
+    ListSearch find{pid, nullptr};
+    EnumWindows(VisitForList, reinterpret_cast<LPARAM>(&find));
     return find.found;
 }
 
