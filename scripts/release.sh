@@ -99,7 +99,8 @@ for arch in "${arches[@]}"; do
   chmod 755 "$top"/*.exe "$top"/*.dll
   find "$top" -exec touch -h -d "@$stamp" {} +
   zip="$out/$name.zip"
-  rm -f "$zip"
+  # Only this version's zip stays: the test command tests what it finds.
+  rm -f "$out"/KVRDesigner-*-"$arch".zip
   (cd "$stage" && find "$name" | LC_ALL=C sort | TZ=UTC zip -X -q -9 "$zip" -@)
   echo "$zip: $(stat -c %s "$zip") bytes, sha256 $(sha256sum "$zip" | cut -d' ' -f1)"
 done
