@@ -50,17 +50,16 @@ std::string ModulePath(DWORD pid, const std::string& name) {
     return found;
 }
 
+BOOL CALLBACK FindChart(HWND w, LPARAM found) {
+    if (ClassOf(w) != "KelvraChart") return TRUE;
+    *reinterpret_cast<HWND*>(found) = w;
+    return FALSE;
+}
+
 // The designer's chart control (the library's window class) somewhere inside its main window.
 HWND ChartControl(HWND main) {
     HWND found = nullptr;
-    EnumChildWindows(
-        main,
-        [](HWND w, LPARAM p) -> BOOL {
-            if (ClassOf(w) != "KelvraChart") return TRUE;
-            *reinterpret_cast<HWND*>(p) = w;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&found));
+    EnumChildWindows(main, FindChart, reinterpret_cast<LPARAM>(&found));
     return found;
 }
 
