@@ -9,6 +9,7 @@
 # One line per check; the last line counts them. Exit status 1 when one failed.
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
+export KVR_ROOT  # for the Wine steps run by xvfb-run
 cd "$KVR_ROOT"
 
 zips=("$@")
@@ -140,6 +141,17 @@ calls_programs_run() {
   return $bad
 }
 
+# A new prefix with Wine's fonts. Xvfb has no window manager: Wine draws the window frames,
+# so that the screenshots show the caption.
+clean_prefix() {
+  xvfb-run -a -s "$KVR_XVFB_SCREEN" bash -c '
+    source "$KVR_ROOT/scripts/common.sh"
+    kvr_wine_init_prefix
+    "$KVR_WINE64" reg add "HKCU\\Software\\Wine\\X11 Driver" /v Decorated /d N /f >/dev/null' || return 1
+  "$KVR_WINESERVER" -w
+  [ -f "$WINEPREFIX/system.reg" ] || { echo "no prefix in $WINEPREFIX"; return 1; }
+}
+
 # The designer from the unpacked folder, driven by release_check.exe; its screenshots kept.
 designer_starts() {
   local top="$1" arch="$2" shots="$3" rc bmp
@@ -183,12 +195,7 @@ for zip in "${zips[@]}"; do
     # A clean prefix: nothing of the build tree on Wine's path, no registry left by others.
     kvr_wine_env "$work/prefix"
     unset WINEPATH
-    # Xvfb has no window manager: Wine draws the window frames, so the screenshots show them.
-    xvfb-run -a -s "$KVR_XVFB_SCREEN" bash -c '
-      source "$KVR_ROOT/scripts/common.sh"
-      kvr_wine_init_prefix
-      "$KVR_WINE64" reg add "HKCU\\Software\\Wine\\X11 Driver" /v Decorated /d N /f >/dev/null 2>&1' &&
-      "$KVR_WINESERVER" -w
+    check "$arch: a clean Wine prefix" clean_prefix
     export KVR_SHOTS="$dir/shots"
     check "$arch: programs linked with either import library run with the zip's kelvra.dll" \
       calls_programs_run "$top" "$dir/build"
