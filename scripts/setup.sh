@@ -15,6 +15,9 @@ PACKAGES=(
   clang libclang-rt-dev
   # the help file: Markdown to HTML, the CHM compiler (chmcmd) and a CHM reader for its test
   cmark-gfm fp-utils libchm-bin
+  # the release zips: zip, the MSVC-style import library (llvm-dlltool), and for their test
+  # unzip and a linker for MSVC-style programs (lld-link)
+  zip unzip llvm lld
 )
 
 missing=()

@@ -97,6 +97,28 @@ fi
 # --- extra steps ----------------------------------------------------------------
 # Further checks. Each step adds a line with `note` and sets failed=1 when it fails.
 
+# The release zips (scripts/release.sh) from the builds above, unpacked and checked, the
+# 64-bit designer started from its folder in a clean Wine prefix (tests/release/).
+if [ "${built[win64]}" = 1 ] && [ "${built[win32]}" = 1 ]; then
+  echo "=== release package ==="
+  if bash scripts/release.sh win64 win32 > "$LOG_DIR/release-build.log" 2>&1; then
+    grep -E '\.zip: ' "$LOG_DIR/release-build.log"
+    bash tests/release/release_test.sh build/release/KVRDesigner-*-win64.zip build/release/KVRDesigner-*-win32.zip \
+      2>&1 | tee "$LOG_DIR/release-test.log"
+    [ "${PIPESTATUS[0]}" -eq 0 ] || failed=1
+    line="$(grep -E '^release: [0-9]+ passed, [0-9]+ failed' "$LOG_DIR/release-test.log" | tail -1)"
+    if [ -n "$line" ]; then
+      note "release package: ${line#release: }"
+    else
+      failed=1
+      note "release package: 0 passed, 1 failed (the test did not finish; see $LOG_DIR/release-test.log)"
+    fi
+  else
+    failed=1
+    note "release package: 0 passed, 1 failed (scripts/release.sh failed; see $LOG_DIR/release-build.log)"
+  fi
+fi
+
 # Arbitrary chart files, with ASan and UBSan, for a bounded time: the reader on its own,
 # then the whole way from the file to the source texts and the library's picture.
 # KVR_FUZZ_SECONDS sets both times (default 45 and 25 seconds).

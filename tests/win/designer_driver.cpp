@@ -315,6 +315,30 @@ POINT OnScreen(HWND window, int x, int y) {
     return p;
 }
 
+HWND HelpViewer() {
+    for (HWND w = FindWindowExA(nullptr, nullptr, nullptr, "Kelvra Help"); w;
+         w = FindWindowExA(nullptr, w, nullptr, "Kelvra Help"))
+        if (IsWindowVisible(w)) return w;
+    return nullptr;
+}
+
+void CloseHelpViewers() {
+    for (int round = 0; round < 5; ++round) {
+        HWND viewer = HelpViewer();
+        if (!viewer) return;
+        DWORD pid = 0;
+        GetWindowThreadProcessId(viewer, &pid);
+        PostMessageA(viewer, WM_CLOSE, 0, 0);
+        if (WaitFor([viewer] { return !IsWindow(viewer) || !IsWindowVisible(viewer); }, std::chrono::seconds(5)))
+            continue;
+        if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid)) {
+            TerminateProcess(process, 0);
+            WaitForSingleObject(process, 5000);
+            CloseHandle(process);
+        }
+    }
+}
+
 void Shot(const std::string& name) {
     char dir[MAX_PATH] = {};
     if (!GetEnvironmentVariableA("KVR_SHOTS", dir, sizeof dir)) return;

@@ -66,6 +66,12 @@ void ClickOn(HWND window);
 // A point of a window's client area on the screen.
 POINT OnScreen(HWND window, int x, int y);
 
+// The help viewer showing kelvra.chm: its caption is the title the file gives itself.
+HWND HelpViewer();
+// Closes every such viewer: each is asked to close, and ended when it does not (Wine's
+// viewer without a browser engine may not answer).
+void CloseHelpViewers();
+
 // With KVR_SHOTS naming a folder, the whole screen as NAME.bmp there (for looking at the
 // windows afterwards; test artefacts, not compared).
 void Shot(const std::string& name);

@@ -20,14 +20,6 @@ std::string g_helpFile;
 
 std::string FolderOf(const std::string& path) { return path.substr(0, path.find_last_of("\\/")); }
 
-// The help viewer's window: its caption is the title kelvra.chm gives itself.
-HWND HelpViewer() {
-    for (HWND w = FindWindowExA(nullptr, nullptr, nullptr, "Kelvra Help"); w;
-         w = FindWindowExA(nullptr, w, nullptr, "Kelvra Help"))
-        if (IsWindowVisible(w)) return w;
-    return nullptr;
-}
-
 class HelpCommand : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -39,28 +31,9 @@ protected:
                 << name;
     }
     void TearDown() override {
-        CloseHelpViewer();
+        // Also the one F1 may have opened, in a process of its own.
+        CloseHelpViewers();
         DeleteSettings();
-    }
-
-    // The viewers this test opened (F1 may have opened a second one, in a process of its
-    // own): each asked to close, and ended when it does not (Wine's viewer without a
-    // browser engine may not answer).
-    static void CloseHelpViewer() {
-        for (int round = 0; round < 5; ++round) {
-            HWND viewer = HelpViewer();
-            if (!viewer) return;
-            DWORD pid = 0;
-            GetWindowThreadProcessId(viewer, &pid);
-            PostMessageA(viewer, WM_CLOSE, 0, 0);
-            if (WaitFor([viewer] { return !IsWindow(viewer) || !IsWindowVisible(viewer); }, std::chrono::seconds(5)))
-                continue;
-            if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid)) {
-                TerminateProcess(process, 0);
-                WaitForSingleObject(process, 5000);
-                CloseHandle(process);
-            }
-        }
     }
 
     TempFolder folder;
