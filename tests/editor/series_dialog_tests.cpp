@@ -1,8 +1,10 @@
 // The series dialog without windows: what it loads and stores for every series kind,
 // its lists and enable rules, the data blocks and what each edit does to the preview.
+#include <filesystem>
 #include <cstring>
 #include <random>
 
+#include "file_io.h"
 #include "datastring.h"
 #include "editor_fixture.h"
 #include "file_dialogs.h"
@@ -1038,3 +1040,30 @@ TEST_F(SeriesDialogTest, UnknownKindOpensNothingAndStoresNothing) {
 }
 
 }  // namespace
+
+// Every series of the example charts we ship, opened and closed without a change: the
+// chart stays as it was, so the dialog does not mark it changed.
+TEST_F(SeriesDialogTest, OpeningTheExampleChartsSeriesChangesNothing) {
+    int opened = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(KVR_EXAMPLE_CHARTS)) {
+        if (entry.path().extension() != ".kvr") continue;
+        std::string text;
+        ASSERT_TRUE(ReadWholeFile(entry.path().string(), text));
+        PrepareForOpen(doc);
+        ASSERT_TRUE(ReadDataStringText(doc, text)) << entry.path();
+        const std::string before = WriteDataString(doc, "");
+        for (int n = 1; n <= kRegionCount; ++n) {
+            for (int j = 1; j <= kSeriesPerRegion && doc.Region(n).nUsed; ++j) {
+                if (!doc.Region(n).Series(j).nUsed) continue;
+                dialog.reset();
+                surface = MemorySurface{};
+                dialog = std::make_unique<SeriesDialog>(ctx, localeUi, surface, n, j);
+                dialog->Open();
+                dialog->Apply();
+                ++opened;
+                EXPECT_EQ(WriteDataString(doc, ""), before) << entry.path().filename() << ", region " << n << ", series " << j;
+            }
+        }
+    }
+    EXPECT_GT(opened, 5);
+}
