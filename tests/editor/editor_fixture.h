@@ -4,16 +4,34 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "call_log_sink.h"
 #include "control_surface.h"
+#include "datastring.h"
 #include "doc_fixture.h"
 #include "editor_ui.h"
+#include "file_io.h"
 #include "page_state.h"
 #include "preview_builder.h"
+
+// Each example chart we ship, read into the document as Open reads it; `look` then gets
+// the file's name and what saving it would write.
+inline void ForEachExampleChart(kvr::ChartDocument& doc,
+                                const std::function<void(const std::string& name, const std::string& saved)>& look) {
+    for (const auto& entry : std::filesystem::directory_iterator(KVR_EXAMPLE_CHARTS)) {
+        if (entry.path().extension() != ".kvr") continue;
+        std::string text;
+        ASSERT_TRUE(kvr::ReadWholeFile(entry.path().string(), text)) << entry.path();
+        kvr::PrepareForOpen(doc);
+        ASSERT_TRUE(kvr::ReadDataStringText(doc, text)) << entry.path();
+        look(entry.path().filename().string(), kvr::WriteDataString(doc, ""));
+    }
+}
 
 class RecordingUi : public kvr::EditorUi {
 public:

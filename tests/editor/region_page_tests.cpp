@@ -1,13 +1,11 @@
 // The "Region n" tabs without windows: refresh and apply over generated regions of every
 // type, the arrangement per type, and the rules that couple controls.
 #include <algorithm>
-#include <filesystem>
 #include <random>
 
 #include "datastring.h"
 #include "editor.h"
 #include "editor_fixture.h"
-#include "file_io.h"
 #include "named_colors.h"
 #include "platform.h"
 #include "region_page.h"
@@ -850,22 +848,14 @@ TEST_F(RegionPageTest, PickerButtonsServeTheirColourLists) {
 // each region tab stores exactly what was there, so looking does not mark them changed.
 TEST_F(RegionPageTest, LookingThroughTheRegionsOfTheExampleChartsChangesNothing) {
     int looked = 0;
-    {
-        for (const auto& entry : std::filesystem::directory_iterator(KVR_EXAMPLE_CHARTS)) {
-            if (entry.path().extension() != ".kvr") continue;
-            std::string text;
-            ASSERT_TRUE(ReadWholeFile(entry.path().string(), text));
-            PrepareForOpen(doc);
-            ASSERT_TRUE(ReadDataStringText(doc, text)) << entry.path();
-            const std::string before = WriteDataString(doc, "");
-            for (int n = 1; n <= kRegionCount; ++n) {
-                if (!doc.Region(n).nUsed) continue;
-                Enter(n);
-                Leave();
-                ++looked;
-                EXPECT_EQ(WriteDataString(doc, ""), before) << entry.path().filename() << ", region " << n;
-            }
+    ForEachExampleChart(doc, [&](const std::string& name, const std::string& before) {
+        for (int n = 1; n <= kRegionCount; ++n) {
+            if (!doc.Region(n).nUsed) continue;
+            Enter(n);
+            Leave();
+            ++looked;
+            EXPECT_EQ(WriteDataString(doc, ""), before) << name << ", region " << n;
         }
-    }
+    });
     EXPECT_GT(looked, 5);
 }

@@ -1,10 +1,8 @@
 // The series dialog without windows: what it loads and stores for every series kind,
 // its lists and enable rules, the data blocks and what each edit does to the preview.
-#include <filesystem>
 #include <cstring>
 #include <random>
 
-#include "file_io.h"
 #include "datastring.h"
 #include "editor_fixture.h"
 #include "file_dialogs.h"
@@ -1045,13 +1043,7 @@ TEST_F(SeriesDialogTest, UnknownKindOpensNothingAndStoresNothing) {
 // chart stays as it was, so the dialog does not mark it changed.
 TEST_F(SeriesDialogTest, OpeningTheExampleChartsSeriesChangesNothing) {
     int opened = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(KVR_EXAMPLE_CHARTS)) {
-        if (entry.path().extension() != ".kvr") continue;
-        std::string text;
-        ASSERT_TRUE(ReadWholeFile(entry.path().string(), text));
-        PrepareForOpen(doc);
-        ASSERT_TRUE(ReadDataStringText(doc, text)) << entry.path();
-        const std::string before = WriteDataString(doc, "");
+    ForEachExampleChart(doc, [&](const std::string& name, const std::string& before) {
         for (int n = 1; n <= kRegionCount; ++n) {
             for (int j = 1; j <= kSeriesPerRegion && doc.Region(n).nUsed; ++j) {
                 if (!doc.Region(n).Series(j).nUsed) continue;
@@ -1061,9 +1053,9 @@ TEST_F(SeriesDialogTest, OpeningTheExampleChartsSeriesChangesNothing) {
                 dialog->Open();
                 dialog->Apply();
                 ++opened;
-                EXPECT_EQ(WriteDataString(doc, ""), before) << entry.path().filename() << ", region " << n << ", series " << j;
+                EXPECT_EQ(WriteDataString(doc, ""), before) << name << ", region " << n << ", series " << j;
             }
         }
-    }
+    });
     EXPECT_GT(opened, 5);
 }
