@@ -131,6 +131,21 @@ private:
     T* p_ = nullptr;
 };
 
+// The reference count of a COM object on the heap, which deletes itself at zero.
+class RefCount {
+public:
+    ULONG Add() { return static_cast<ULONG>(InterlockedIncrement(&n_)); }
+    template <class T>
+    ULONG Drop(T* self) {
+        const LONG n = InterlockedDecrement(&n_);
+        if (n == 0) delete self;
+        return static_cast<ULONG>(n);
+    }
+
+private:
+    LONG n_ = 1;
+};
+
 // Reference counting and QueryInterface of a small object with the one interface I.
 template <class I>
 class SingleInterface : public I {
@@ -148,15 +163,11 @@ public:
         AddRef();
         return S_OK;
     }
-    STDMETHODIMP_(ULONG) AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&refs_)); }
-    STDMETHODIMP_(ULONG) Release() override {
-        const LONG n = InterlockedDecrement(&refs_);
-        if (n == 0) delete this;
-        return static_cast<ULONG>(n);
-    }
+    STDMETHODIMP_(ULONG) AddRef() override { return refs_.Add(); }
+    STDMETHODIMP_(ULONG) Release() override { return refs_.Drop(this); }
 
 private:
-    LONG refs_ = 1;
+    RefCount refs_;
 };
 
 // An object of the control with one dual interface: reference counting, IDispatch
@@ -175,12 +186,8 @@ public:
         AddRef();
         return S_OK;
     }
-    STDMETHODIMP_(ULONG) AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&refs_)); }
-    STDMETHODIMP_(ULONG) Release() override {
-        const LONG n = InterlockedDecrement(&refs_);
-        if (n == 0) delete this;
-        return static_cast<ULONG>(n);
-    }
+    STDMETHODIMP_(ULONG) AddRef() override { return refs_.Add(); }
+    STDMETHODIMP_(ULONG) Release() override { return refs_.Drop(this); }
 
     STDMETHODIMP GetTypeInfoCount(UINT* count) override {
         if (!count) return E_POINTER;
@@ -214,6 +221,7 @@ public:
     }
 
 protected:
+    friend class RefCount;  // deletes the object at its last release
     virtual ~Dispatch() { UnlockModule(); }
 
     // The interface asked for, or null; objects with more interfaces extend it.
@@ -243,7 +251,7 @@ protected:
     }
 
 private:
-    LONG refs_ = 1;
+    RefCount refs_;
 };
 
 }  // namespace kelvrax

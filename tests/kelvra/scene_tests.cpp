@@ -20,6 +20,15 @@ const std::vector<double> kB = {21, 30, 35, 40, 38, 44};
 
 bool Near(double a, double b, double eps = 0.6) { return std::fabs(a - b) <= eps; }
 
+// Two bar series and a legend of their names at that position.
+void BarsWithLegendAt(int pos) {
+    AddBars(kA, BarRec(2));
+    AddBars(kB, BarRec(2));
+    tKVR_LEGEND lg{};
+    lg.nLegendAlign = pos, lg.nLegendStyle = 2;
+    ASSERT_EQ(KVR_AddLegendI(kChart, 1, "North*South", &lg), KVR_OK);
+}
+
 }  // namespace
 
 TEST_F(SceneTest, DefaultRegionFillsTheChartWithAMargin) {
@@ -233,11 +242,8 @@ TEST_F(SceneTest, SecondLabelAxisMirrorsTheFirst) {
 TEST_F(SceneTest, LegendPositions) {
     for (int pos : {1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}) {
         MakeChart();
-        AddBars(kA, BarRec(2));
-        AddBars(kB, BarRec(2));
-        tKVR_LEGEND lg{};
-        lg.nLegendAlign = pos, lg.nLegendStyle = 2;
-        ASSERT_EQ(KVR_AddLegendI(kChart, 1, "North*South", &lg), KVR_OK);
+        BarsWithLegendAt(pos);
+        if (HasFatalFailure()) return;
         RegionLayout L = LayoutOf();
         const Rect& b = L.legend.box;
         const Rect& p = L.frame.plot;
@@ -552,11 +558,8 @@ TEST_F(SceneTest, AnOuterLegendMovesOffAGridPlacedOverItsSide) {
         MakeChart();
         RegionDef& r = FindChart(kChart)->def.regions[0];
         r.grid.left = 80, r.grid.top = 60, r.grid.width = -40, r.grid.height = -60;
-        AddBars(kA, BarRec(2));
-        AddBars(kB, BarRec(2));
-        tKVR_LEGEND lg{};
-        lg.nLegendAlign = pos, lg.nLegendStyle = 2;
-        ASSERT_EQ(KVR_AddLegendI(kChart, 1, "North*South", &lg), KVR_OK);
+        BarsWithLegendAt(pos);
+        if (HasFatalFailure()) return;
         RegionLayout L = LayoutOf();
         const Rect &b = L.legend.box, &p = L.frame.plot;
         EXPECT_DOUBLE_EQ(p.x, L.outer.x + 80) << "the grid stays where it was put";

@@ -220,6 +220,11 @@ HWND Designer::Page(int container) { return PageContainer(Main(), container); }
 
 namespace {
 
+// Input goes through the other process's queue; give it time to be handled.
+void Settle() { std::this_thread::sleep_for(std::chrono::milliseconds(150)); }
+
+}  // namespace
+
 void SendKey(WORD vk, bool up) {
     INPUT in{};
     in.type = INPUT_KEYBOARD;
@@ -227,11 +232,6 @@ void SendKey(WORD vk, bool up) {
     in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
     SendInput(1, &in, sizeof in);
 }
-
-// Input goes through the other process's queue; give it time to be handled.
-void Settle() { std::this_thread::sleep_for(std::chrono::milliseconds(150)); }
-
-}  // namespace
 
 void PressKey(WORD vk, bool shift) {
     if (shift) SendKey(VK_SHIFT, false);

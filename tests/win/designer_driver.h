@@ -52,6 +52,8 @@ private:
 
 // Real input, as a user's keyboard and mouse give it: it goes to the window in front.
 void PressKey(WORD vk, bool shift = false);
+// One key going down or up, for keys held across other input.
+void SendKey(WORD vk, bool up);
 // A key pressed while another is held down (Ctrl+G, Alt+F).
 void PressChord(WORD held, WORD key);
 void TypeText(const std::string& text);

@@ -42,19 +42,11 @@ int ChartWidth(HWND main) {
     return r.right - r.left;
 }
 
-void Key(WORD vk, bool up) {
-    INPUT in{};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = vk;
-    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &in, sizeof in);
-}
-
 // A key with modifiers held (Ctrl, Shift, Alt), as a user presses it.
 void Chord(std::vector<WORD> held, WORD vk) {
-    for (WORD m : held) Key(m, false);
+    for (WORD m : held) SendKey(m, false);
     PressKey(vk);
-    for (auto m = held.rbegin(); m != held.rend(); ++m) Key(*m, true);
+    for (auto m = held.rbegin(); m != held.rend(); ++m) SendKey(*m, true);
     Sleep(150);
 }
 
