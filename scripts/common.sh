@@ -58,6 +58,12 @@ kvr_configure() {
   local name="$1" dir="$KVR_ROOT/build/$1"
   local args=(-S "$KVR_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE="$KVR_BUILD_TYPE"
               -DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
+  # A compiler cache where there is one; paths under the checkout's parent count as
+  # the same, so work trees beside each other share it.
+  if command -v ccache >/dev/null 2>&1; then
+    local launcher="env;CCACHE_BASEDIR=$(dirname "$KVR_ROOT");ccache"
+    args+=(-DCMAKE_CXX_COMPILER_LAUNCHER="$launcher" -DCMAKE_C_COMPILER_LAUNCHER="$launcher")
+  fi
   case "$name" in
     native) ;;
     win64|win32)

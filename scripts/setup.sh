@@ -18,6 +18,8 @@ PACKAGES=(
   # the release zips: zip, the MSVC-style import library (llvm-dlltool), and for their test
   # unzip and a linker for MSVC-style programs (lld-link)
   zip unzip llvm lld
+  # compiler cache: rebuilds of the three builds (and of several work trees) share objects
+  ccache
 )
 
 missing=()
