@@ -114,9 +114,8 @@ std::optional<int> LoadChartFile(const Command& cmd, const std::string& file, Ch
     std::string bytes;
     if (!ReadWholeFile(file, bytes)) return Fail(cmd, "cannot read chart file '" + file + "': " + ReadFailureReason(file));
     if (bytes.empty()) return Fail(cmd, "'" + file + "' holds no chart: the file is empty");
-    // The reader takes any text with a "|"; what does not even look like a chart is
-    // not opened as the defaults.
-    if (!LooksLikeDataString(bytes) || !LoadChartText(doc, bytes, file))
+    // What holds no chart is not opened as the defaults.
+    if (!HoldsChartText(bytes) || !LoadChartText(doc, bytes, file))
         return Fail(cmd, "'" + file + "' holds no chart: it is not a chart text");
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include "activex_source.h"
 
 #include <cmath>
+#include <string>
 
 #include "activex_writer.h"
 #include "class_id.h"
@@ -38,6 +39,16 @@ std::string ClassIdText(const std::string& registered) {
 ActiveXWriter::ActiveXWriter(const ChartDocument& doc, int style, const ActiveXSpelling& sp, std::string classId)
     : doc_(doc), style_(style), sp_(sp), classId_(std::move(classId)) {}
 
+namespace {
+
+int Continuations(std::string_view value) {
+    int n = 0;
+    for (std::size_t at = value.find(" _\r\n"); at != std::string_view::npos; at = value.find(" _\r\n", at + 1)) ++n;
+    return n;
+}
+
+}  // namespace
+
 void ActiveXWriter::Line(int depth, std::initializer_list<std::string_view> parts) {
     out_.append(static_cast<std::size_t>(depth * sp_.indent), ' ');
     for (std::string_view p : parts) out_.append(p);
@@ -52,6 +63,26 @@ void ActiveXWriter::OpenBlock(int depth, std::string_view comment, std::string_v
     Comment(depth, comment);
     Method(depth, add);
     With(depth, member);
+}
+
+void ActiveXWriter::Prop(int depth, std::string_view name, std::string_view value) {
+    if (value.empty()) value = "\"\"";
+    constexpr std::string_view kBreak = " _\r\n";
+    // Every maxContinuations-th break ends a statement; the next one appends to the property.
+    std::string head;
+    int breaks = 0;
+    std::size_t start = 0;
+    for (std::size_t at = value.find(kBreak); sp_.maxContinuations > 0 && at != std::string_view::npos;
+         at = value.find(kBreak, at + 1)) {
+        if (++breaks <= sp_.maxContinuations) continue;
+        Line(depth, {sp_.member, name, sp_.assign, head, value.substr(start, at - start)});
+        const std::size_t plus = value.find("+ ", at + kBreak.size());
+        if (plus == std::string_view::npos) break;
+        start = plus + 2;
+        head = std::string(sp_.member) + std::string(name) + " + ";
+        breaks = 0;
+    }
+    Line(depth, {sp_.member, name, sp_.assign, head, value.substr(start)});
 }
 
 void ActiveXWriter::Props(int depth, std::initializer_list<std::string_view> values) {
@@ -77,7 +108,13 @@ void ActiveXWriter::Fields(int depth, std::initializer_list<Field> fields) {
     for (const Field& f : fields) {
         if (!first) arguments += ", ";
         first = false;
-        arguments += f.value;
+        // A literal too long for one statement is set first and passed as the property.
+        if (sp_.maxContinuations > 0 && Continuations(f.value) > sp_.maxContinuations) {
+            Prop(depth, f.name, f.value);
+            arguments += std::string(sp_.member) + std::string(f.name);
+        } else {
+            arguments += f.value;
+        }
     }
     PropsText(depth, arguments);
 }

@@ -9,12 +9,12 @@ namespace {
 
 constexpr ActiveXSpelling kSpellings[] = {
     {kDevVb6ActiveX, 4, ".", "", "", "", " = ", "'", "With", "End With", "", "TRUE", "FALSE", "With KelvraX1",
-     "KelvraX1", false},
+     "KelvraX1", false, 24},
     {kDevVbNetActiveX, 4, ".", "", "", "", " = ", "'", "With", "End With", "", "TRUE", "FALSE", "With AxKelvraX1",
-     "KelvraX1", false},
+     "KelvraX1", false, 0},
     {kDevXailer, 3, ":", "()", "(", ")", " := ", "//", "WITH", "END WITH", "object ", ".T.", ".F.",
-     "WITH OBJECT oKelvra", "oKelvra", true},
-    {kDevAsp, 4, ".", "", "", "", " = ", "'", "With", "End With", "", "-1", "0", "With KelvraX1", "KelvraX1", false},
+     "WITH OBJECT oKelvra", "oKelvra", true, 0},
+    {kDevAsp, 4, ".", "", "", "", " = ", "'", "With", "End With", "", "-1", "0", "With KelvraX1", "KelvraX1", false, 0},
 };
 
 constexpr std::size_t kPieceLength = 80;

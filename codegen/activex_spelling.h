@@ -24,6 +24,7 @@ struct ActiveXSpelling {
     std::string_view controlWith;   // the With line of the control itself
     std::string_view controlName;   // the control as its closing line names it
     bool plusContinuation;          // long literals go on with " + ;" instead of " _"
+    int maxContinuations;           // line continuations one statement may hold (0: no limit)
 };
 
 // The spelling of an ActiveX system (codes 4, 5, 6 and 8); nullptr for any other code.

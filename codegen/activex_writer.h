@@ -38,9 +38,10 @@ private:
     void EndWith(int depth, std::string_view name) { Line(depth, {sp_.endWithWord, " ", sp_.comment, name}); }
     // An element's comment, its Add method and the With line of its object.
     void OpenBlock(int depth, std::string_view comment, std::string_view add, std::string_view member);
-    void Prop(int depth, std::string_view name, std::string_view value) {
-        Line(depth, {sp_.member, name, sp_.assign, value});
-    }
+    // An empty value (an empty long text) is the empty literal: the assignment needs one.
+    // A continued literal longer than one statement may hold goes on in further
+    // statements that append to the property.
+    void Prop(int depth, std::string_view name, std::string_view value);
     // member SetProperties with the values joined by ", ".
     void Props(int depth, std::initializer_list<std::string_view> values);
     // Properties whose compact form lists the same values in the same order: one line

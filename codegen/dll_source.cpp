@@ -246,7 +246,8 @@ void DllWriter::DataAxes(const RegionRecord& reg, const std::string& e) {
         } else {
             Line({"    nRetVal = KVR_AddDataAxis(", sp_.id, ",", e, ",", Enum(kEnumDataAxisAlignment, a.nAlignment), ",",
                   Fmt(a.nMinValue), ",", Fmt(a.nMaxValue), ",0,0,0,0,0,", Fmt(a.nDecimalDigits), ",", unit, ",", text,
-                  ") "});
+                  // C has no optional arguments: no labels, centred.
+                  sp_.everyArgument ? ",\"\"," + Enum(kEnumTextAlignment, 0) : "", ") "});
         }
         Check();
     }

@@ -23,6 +23,7 @@ constexpr DllSpelling kSpellings[] = {
         "    nRetVal = KVR_CreateChartFromFile(hParentDlg,%ID_KVR1,10,10,0,sTemp)",
         "    nRetVal = KVR_SetWatermark($KVR_USERWM,%KVR_USERWMCOLOR,%KVR_USERWMLUCENT,%KVR_USERWMALIGN,%KVR_USERFONTSIZE)",
         kEnumSeriesStyle,
+        false,
     },
     {
         kDevVb6Dll,
@@ -40,6 +41,7 @@ constexpr DllSpelling kSpellings[] = {
         "    nRetVal = KVR_CreateChartFromFileOnDC(Me.hDC,ID_KVR1,10,10,0,sTemp)",
         "    nRetVal = KVR_SetWatermark(KVR_USERWM,KVR_USERWMCOLOR,KVR_USERWMLUCENT,KVR_USERWMALIGN,KVR_USERFONTSIZE)",
         kEnumObjectLineStyle,
+        false,
     },
     {
         kDevBcx,
@@ -57,6 +59,7 @@ constexpr DllSpelling kSpellings[] = {
         "    nRetVal = KVR_CreateChartFromFile(hParentDlg,ID_KVR1,10,10,0,sTemp)",
         "    nRetVal = KVR_SetWatermark(KVR_USERWM,KVR_USERWMCOLOR,KVR_USERWMLUCENT,KVR_USERWMALIGN,KVR_USERFONTSIZE)",
         kEnumSeriesStyle,
+        true,
     },
     {
         kDevVbNetDll,
@@ -74,6 +77,7 @@ constexpr DllSpelling kSpellings[] = {
         "    nRetVal = KVR_CreateChartFromFileOnDC(hDC,ID_KVR1,10,10,0,sTemp)",
         "    nRetVal = KVR_SetWatermark(KVR_USERWM,KVR_USERWMCOLOR,KVR_USERWMLUCENT,KVR_USERWMALIGN,KVR_USERFONTSIZE)",
         kEnumSeriesStyle,
+        false,
     },
 };
 

@@ -30,6 +30,7 @@ struct DllSpelling {
     std::string_view createFromFile;   // the data-string style's create call
     std::string_view watermark;
     int lineObjectStyleKind;           // enumeration naming a line object's dash style
+    bool everyArgument;                // a C program: calls pass every argument (no optional ones)
 };
 
 // The spelling of a development system; PowerBASIC's for a code without one of its own.

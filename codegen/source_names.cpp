@@ -22,6 +22,7 @@ struct EnumTable {
     const char* qualifier;  // VB .NET qualifier of the whole enumeration ("" when per value)
     const char* otherName;  // name of every value not listed, or nullptr
     bool perValueQualifier;
+    int32_t otherValue = 0;  // the library's value of otherName
 };
 
 // 1: series type
@@ -302,7 +303,7 @@ constexpr EnumTable kEnumTables[] = {
     {kSeriesTypes, "", nullptr, true},  // 1
     {kSeriesStyles, "", nullptr, true},  // 2
     {kSeriesLineStyles, "Kelvra.SeriesLineStyles.", nullptr, false},  // 3
-    {kSymbols, "Kelvra.SeriesSymbolStyles.", "KVR_SYMBOL_NONE", false},  // 4
+    {kSymbols, "Kelvra.SeriesSymbolStyles.", "KVR_SYMBOL_NONE", false, 0},  // 4
     {kPieAlignments, "Kelvra.PieDonutAlignment.", nullptr, false},  // 5
     {kHighLowStyles, "Kelvra.HighLowSeriesStyle.", nullptr, false},  // 6
     {kHatchModes, "Kelvra.Hatchmodes.", nullptr, false},  // 7
@@ -311,7 +312,7 @@ constexpr EnumTable kEnumTables[] = {
     {kDataAxisAlignments, "Kelvra.DAxisAlignment.", nullptr, false},  // 10
     {kLabelAxisAlignments, "Kelvra.LAxisAlignment.", nullptr, false},  // 11
     {kXYAxisAlignments, "", nullptr, true},  // 12
-    {kAxisLineStyles, "Kelvra.AxisLineStyle.", "KVR_LINESTYLENONE", false},  // 13
+    {kAxisLineStyles, "Kelvra.AxisLineStyle.", "KVR_LINESTYLENONE", false, 6},  // 13
     {kTextAlignments, "Kelvra.TextAlignment.", nullptr, false},  // 14
     {kLegendAlignments, "Kelvra.LegendAlignment.", nullptr, false},  // 15
     {kLegendStyles, "Kelvra.LegendStyle.", nullptr, false},  // 16
@@ -359,6 +360,22 @@ std::string EnumConstName(int kind, int32_t value, int code) {
         default:
             return name ? std::string("%") + name : std::string();
     }
+}
+
+std::vector<EnumConstant> EnumConstants() {
+    // "Kelvra.BarSeriesType." -> "BarSeriesType"
+    auto type = [](std::string_view q) {
+        if (q.size() > 8) q = q.substr(7, q.size() - 8);
+        return q;
+    };
+    std::vector<EnumConstant> out;
+    for (std::size_t k = 0; k < std::size(kEnumTables); ++k) {
+        const EnumTable& t = kEnumTables[k];
+        for (const EnumName& e : t.values)
+            out.push_back({int(k) + 1, e.value, e.name, type(t.perValueQualifier ? e.qualifier : t.qualifier)});
+        if (t.otherName) out.push_back({int(k) + 1, t.otherValue, t.otherName, type(t.qualifier)});
+    }
+    return out;
 }
 
 std::string EnumNameOrNumber(int kind, int32_t value, int code) {

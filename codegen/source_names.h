@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "dev_systems.h"
 #include "named_colors.h"
@@ -48,6 +50,17 @@ std::string EnumConstName(int kind, int32_t value, int code);
 // The constant's name, or the value as a number where the tables name none (an empty
 // name, or VB .NET's qualifier alone): an assignment needs a value to compile.
 std::string EnumNameOrNumber(int kind, int32_t value, int code);
+
+// Every constant the enumerations name, with the enumeration VB .NET groups it in
+// ("BarSeriesType"; empty for the constants VB .NET names bare, KVR_VOLUMEBAR ...).
+// The same constant may stand in several enumerations.
+struct EnumConstant {
+    int kind;
+    int32_t value;
+    std::string_view name;       // "KVR_BARSINGLE"
+    std::string_view vbNetEnum;  // "BarSeriesType"
+};
+std::vector<EnumConstant> EnumConstants();
 
 // The name of a colour for a development system: "%ColorRed" for PowerBASIC (and any code
 // not listed below), "Red" for VB6 and Xailer, "ColorRed" for BCX, "Kelvra.KVR_Colors.Red"

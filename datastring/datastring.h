@@ -24,13 +24,10 @@ std::string WriteDataString(ChartDocument& doc, std::string_view fileName, bool*
 bool ReadDataString(ChartDocument& doc, const std::string& fileName);
 // The same for a DataString already in memory.
 bool ReadDataStringText(ChartDocument& doc, std::string_view text);
-// Whether ReadDataStringText would find a chart in the text.
+// Whether ReadDataStringText would find a chart in the text: more than one item, one of
+// them with an item code (after the repair of the old form, "1 0003 9" for "10003 9").
+// Every reader of chart texts and files asks this.
 bool HoldsChartText(std::string_view text);
-
-// Whether a text can be a DataString at all: after leading blanks it starts with an
-// item code of five digits and holds a "|". The reader itself takes any text with a
-// "|" (and reads nothing from garbage); this tells a chart file from other files.
-bool LooksLikeDataString(std::string_view text);
 
 // Opens a chart as the designer's Open does: the open state, the text read into it, and
 // the file's name taken (also when the text held no chart; the result is then false).

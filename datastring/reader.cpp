@@ -318,15 +318,6 @@ bool ReadDataStringText(ChartDocument& doc, std::string_view text) {
     return true;
 }
 
-bool LooksLikeDataString(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    if (text.size() < i + 6) return false;
-    for (std::size_t k = i; k < i + 5; ++k)
-        if (!std::isdigit(static_cast<unsigned char>(text[k]))) return false;
-    return text.find('|') != std::string_view::npos;
-}
-
 bool HoldsChartText(std::string_view text) {
     std::string flat;
     flat.reserve(text.size());

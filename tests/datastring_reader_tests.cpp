@@ -288,7 +288,7 @@ TEST(ReadDataString, LineBreaksBetweenItemsOfAHandEditedFile) {
     EXPECT_EQ(doc->Object(1).Text(), "a\r\nb");
 }
 
-TEST(LooksLikeDataString, TellsChartTextsFromOtherFiles) {
+TEST(HoldsChartText, TellsChartTextsFromOtherFiles) {
     struct Case {
         const char* text;
         bool chart;
@@ -297,6 +297,8 @@ TEST(LooksLikeDataString, TellsChartTextsFromOtherFiles) {
         {"00003600|00004450", true},
         {"  \r\n00003 500|00009110", true},  // blanks before it and in a value
         {"10001 1|", true},                  // any item may come first
+        {"1 0003 9|00003600", true},         // the old form, blanks inside the first code
+        {"junk|00003600|00004450", true},    // a first item that is no item at all
         {"", false},
         {"00003600", false},                 // a single item
         {"|", false},
@@ -304,7 +306,7 @@ TEST(LooksLikeDataString, TellsChartTextsFromOtherFiles) {
         {"0003|600|", false},                // a code of four digits
         {"\x89PNG\r\n\x1a\n|", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(LooksLikeDataString(c.text), c.chart) << '"' << c.text << '"';
+    for (const Case& c : cases) EXPECT_EQ(HoldsChartText(c.text), c.chart) << '"' << c.text << '"';
 }
 
 // Open over a document that held another chart gives, byte for byte, what it gives on

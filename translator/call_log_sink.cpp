@@ -125,11 +125,21 @@ std::vector<std::string_view> Items(const char* text) {
 
 // One argument as the log writes it; records with every field.
 std::string Arg(int32_t v) { return Num(v); }
+std::string Arg(double v) { return Num(v); }
 std::string Arg(const char* text) { return Quote(text); }
 std::string Arg(void* p) { return Pointer(p); }
 std::string Arg(tKVR_INFO* p) { return Pointer(p); }
 
 std::string Arg(const tKVR_CHART* c) {
+    if (!c) return "null";
+    return Fields()("nTop", c->nTop)("nLeft", c->nLeft)("nWidth", c->nWidth)("nHeight", c->nHeight)(
+               "nBackColor", c->nBackColor)("nCtrlStyle", c->nCtrlStyle)("nReserved", c->nReserved)(
+               "sBgImage", Quote(c->sBgImage))("sFontName", Quote(c->sFontName))("nToolTipWidth", c->nToolTipWidth)(
+               "nBitmapBKColor", c->nBitmapBKColor)
+        .Str();
+}
+
+std::string Arg(const tKVR_CHARTVB* c) {
     if (!c) return "null";
     return Fields()("nTop", c->nTop)("nLeft", c->nLeft)("nWidth", c->nWidth)("nHeight", c->nHeight)(
                "nBackColor", c->nBackColor)("nCtrlStyle", c->nCtrlStyle)("nReserved", c->nReserved)(

@@ -32,15 +32,6 @@ public:
 #undef KVR_ENGINE_SINK_METHOD
 };
 
-bool LooksLikeDataString(const std::string& text) {
-    size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    if (text.size() < i + 6) return false;
-    for (size_t k = i; k < i + 5; ++k)
-        if (!std::isdigit(static_cast<unsigned char>(text[k]))) return false;
-    return text.find('|') != std::string::npos;
-}
-
 // Characters no file name can hold on Windows, and line breaks: such a text was meant
 // as a chart, not as the name of one.
 bool CannotNameAFile(const std::string& text) {
@@ -141,7 +132,7 @@ int32_t CreateChartFromText(void* parent, int32_t id, int32_t left, int32_t top,
     auto doc = std::make_unique<kvr::ChartDocument>();
     std::string bytes;
     const std::string* chartText = &text;
-    if (!LooksLikeDataString(text)) {
+    if (!kvr::HoldsChartText(text)) {
         const kvr::ReadStatus read = kvr::ReadFileBytes(text, bytes);
         if (read == kvr::ReadStatus::Missing) return CannotNameAFile(text) ? KVR_ERR_FORMAT : KVR_ERR_FILE;
         if (read != kvr::ReadStatus::Ok) return KVR_ERR_FILE;

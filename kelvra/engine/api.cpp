@@ -178,6 +178,62 @@ int32_t PointObject(int32_t id, int32_t number, int type, const int32_t* pX, con
     return PutObject(id, number, std::move(o));
 }
 
+// A caller's text into a record's field, cut as the field cuts it.
+template <size_t N>
+void PutText(char (&field)[N], const char* text) {
+    std::string t = CallerText(text, N - 1);
+    std::memcpy(field, t.data(), t.size());
+    field[t.size()] = '\0';
+}
+
+tKVR_CHART ChartRecord(int32_t nLeft, int32_t nTop, int32_t nWidth, int32_t nHeight, int32_t nBackColor,
+                       int32_t nCtrlStyle, const char* sBgImage, const char* sFontName, int32_t nToolTipWidth,
+                       int32_t nBitmapBKColor) {
+    tKVR_CHART r{};
+    r.nTop = nTop, r.nLeft = nLeft, r.nWidth = nWidth, r.nHeight = nHeight;
+    r.nBackColor = nBackColor, r.nCtrlStyle = nCtrlStyle;
+    PutText(r.sBgImage, sBgImage);
+    PutText(r.sFontName, sFontName);
+    r.nToolTipWidth = nToolTipWidth, r.nBitmapBKColor = nBitmapBKColor;
+    return r;
+}
+
+tKVR_CHART FromVbLayout(const tKVR_CHARTVB& v) {
+    tKVR_CHART r{};
+    r.nTop = v.nTop, r.nLeft = v.nLeft, r.nWidth = v.nWidth, r.nHeight = v.nHeight;
+    r.nBackColor = v.nBackColor, r.nCtrlStyle = v.nCtrlStyle, r.nReserved = v.nReserved;
+    std::memcpy(r.sBgImage, v.sBgImage, sizeof r.sBgImage);
+    std::memcpy(r.sFontName, v.sFontName, sizeof r.sFontName);
+    r.nToolTipWidth = v.nToolTipWidth, r.nBitmapBKColor = v.nBitmapBKColor;
+    return r;
+}
+
+tKVR_DATAAXIS AxisRecord(int32_t nAlignment, double nMinValue, double nMaxValue, int32_t nTickCount,
+                         int32_t nFontsize, int32_t nTextColor, int32_t nLineColor, int32_t nLineStyle,
+                         int32_t nDecimalDigits, const char* sUnit, const char* sText, const char* sLabels,
+                         int32_t nLabelAlignment) {
+    tKVR_DATAAXIS a{};
+    a.nAlignment = nAlignment, a.nMinValue = nMinValue, a.nMaxValue = nMaxValue, a.nTickCount = nTickCount;
+    a.nFontsize = nFontsize, a.nTextColor = nTextColor, a.nLineColor = nLineColor, a.nLineStyle = nLineStyle;
+    a.nDecimalDigits = nDecimalDigits, a.nLabelAlignment = nLabelAlignment;
+    PutText(a.sUnit, sUnit);
+    PutText(a.sText, sText);
+    PutText(a.sLabels, sLabels);
+    return a;
+}
+
+// A chart made on a device context draws its picture there.
+void ShowOnDC(ChartEntry* c) {
+    if (c && c->dc && c->shown) DrawChartOnDC(c->dc, c->def, *c->shown);
+}
+
+// The chart's new place or size: the window follows, the picture is made anew.
+int32_t Moved(ChartEntry* c, int32_t id, int32_t nRedraw) {
+    c->scene.reset();
+    PlaceControlWindow(c->window, c->def);
+    return nRedraw ? api::Draw(id) : KVR_OK;
+}
+
 }  // namespace
 
 namespace kelvra::api {
@@ -214,10 +270,58 @@ int32_t CreateChartI(void* hParent, int32_t nCtrlId, const tKVR_CHART* chart) {
     return KVR_OK;
 }
 
+int32_t CreateChart(void* hParent, int32_t nCtrlId, int32_t nLeft, int32_t nTop, int32_t nWidth, int32_t nHeight,
+                    int32_t nBackColor, int32_t nCtrlStyle, int32_t, const char* sBgImage, const char* sFontName,
+                    int32_t nToolTipWidth, int32_t nBitmapBKColor) {
+    const tKVR_CHART r = ChartRecord(nLeft, nTop, nWidth, nHeight, nBackColor, nCtrlStyle, sBgImage, sFontName,
+                                     nToolTipWidth, nBitmapBKColor);
+    return CreateChartI(hParent, nCtrlId, &r);
+}
+
+int32_t CreateChartOnDCI(void* hDC, int32_t nCtrlId, const tKVR_CHART* chart) {
+    if (hDC && !CanDrawOnDC()) return KVR_ERR_NOTSUPPORTED;
+    int32_t rc = CreateChartI(nullptr, nCtrlId, chart);
+    if (rc == KVR_OK) FindChart(nCtrlId)->dc = hDC;
+    return rc;
+}
+
+int32_t CreateChartOnDC(void* hDC, int32_t nCtrlId, int32_t nLeft, int32_t nTop, int32_t nWidth, int32_t nHeight,
+                        int32_t nBackColor, int32_t nCtrlStyle, int32_t, const char* sBgImage, const char* sFontName,
+                        int32_t nBitmapBKColor) {
+    const tKVR_CHART r = ChartRecord(nLeft, nTop, nWidth, nHeight, nBackColor, nCtrlStyle, sBgImage, sFontName, 0,
+                                     nBitmapBKColor);
+    return CreateChartOnDCI(hDC, nCtrlId, &r);
+}
+
+int32_t CreateChartFromFileOnDC(void* hDC, int32_t nCtrlId, int32_t nLeft, int32_t nTop, int32_t nReserved,
+                                const char* sText) {
+    if (hDC && !CanDrawOnDC()) return KVR_ERR_NOTSUPPORTED;
+    int32_t rc = CreateChartFromFile(nullptr, nCtrlId, nLeft, nTop, nReserved, sText);
+    if (rc == KVR_OK) {
+        ChartEntry* c = FindChart(nCtrlId);
+        c->dc = hDC;
+        ShowOnDC(c);
+    }
+    return rc;
+}
+
+int32_t CreateChartIVB(void* hParent, int32_t nCtrlId, const tKVR_CHARTVB* chart) {
+    if (!chart) return KVR_ERR_BADARG;
+    const tKVR_CHART r = FromVbLayout(*chart);
+    return CreateChartI(hParent, nCtrlId, &r);
+}
+
+int32_t CreateChartOnDCIVB(void* hDC, int32_t nCtrlId, const tKVR_CHARTVB* chart) {
+    if (!chart) return KVR_ERR_BADARG;
+    const tKVR_CHART r = FromVbLayout(*chart);
+    return CreateChartOnDCI(hDC, nCtrlId, &r);
+}
+
 int32_t RESET(int32_t nCtrlId) {
     if (!GraphicsAvailable()) return KVR_ERR_NOGRAPHICS;
     ChartEntry* c = FindChart(nCtrlId);
     if (!c) return KVR_ERR_NOCHART;
+    SetLastChart(nCtrlId);
     c->def.regions.clear();
     c->def.objects.clear();
     c->def.helpingGridSize = 0;
@@ -230,7 +334,38 @@ int32_t Draw(int32_t nCtrlId) {
     c->scene = std::make_shared<const Scene>(Render(c->def, c->def.width, c->def.height));
     c->shown = c->scene;
     RepaintControlWindow(c->window);
+    ShowOnDC(c);
     return KVR_OK;
+}
+
+int32_t Paint(int32_t nCtrlId) {
+    ChartEntry* c = FindChart(nCtrlId);
+    if (!c) return KVR_ERR_NOCHART;
+    if (c->dc) {
+        ShowOnDC(c);
+    } else {
+        RepaintControlWindow(c->window);
+    }
+    return KVR_OK;
+}
+
+int32_t SetCtrlSize(int32_t nCtrlId, int32_t nWidthChange, int32_t nHeightChange, int32_t nRedraw) {
+    ChartEntry* c = FindChart(nCtrlId);
+    if (!c) return KVR_ERR_NOCHART;
+    const int64_t w = std::max<int64_t>(int64_t(c->def.width) + nWidthChange, 0);
+    const int64_t h = std::max<int64_t>(int64_t(c->def.height) + nHeightChange, 0);
+    if (!SizeAllowed(w, h)) return KVR_ERR_LIMIT;
+    c->def.width = int(w), c->def.height = int(h);
+    return Moved(c, nCtrlId, nRedraw);
+}
+
+int32_t SetCtrlPos(int32_t nCtrlId, int32_t nXMove, int32_t nYMove, int32_t nRedraw) {
+    ChartEntry* c = FindChart(nCtrlId);
+    if (!c) return KVR_ERR_NOCHART;
+    constexpr int64_t kFar = 1 << 24;  // far outside any screen, well inside an int
+    c->def.left = int(std::clamp<int64_t>(int64_t(c->def.left) + nXMove, -kFar, kFar));
+    c->def.top = int(std::clamp<int64_t>(int64_t(c->def.top) + nYMove, -kFar, kFar));
+    return Moved(c, nCtrlId, nRedraw);
 }
 
 int32_t SETCTRLBGCOLOR(int32_t nCtrlId, int32_t nColor) {
@@ -272,6 +407,94 @@ int32_t AddRegionI(int32_t nCtrlId, const tKVR_REGION* region) {
     c->def.regions.push_back(std::move(r));
     c->scene.reset();
     return int32_t(c->def.regions.size());
+}
+
+int32_t AddRegion(int32_t nCtrlId, int32_t nLeft, int32_t nTop, int32_t nWidth, int32_t nHeight, const char* sFooter,
+                  int32_t nShowBorder) {
+    tKVR_REGION r{};
+    r.nTop = nTop, r.nLeft = nLeft, r.nWidth = nWidth, r.nHeight = nHeight, r.nShowBorder = nShowBorder;
+    PutText(r.sFooter, sFooter);
+    return AddRegionI(nCtrlId, &r);
+}
+
+int32_t AddCaption(int32_t nCtrlId, int32_t nRegion, const char* sText, int32_t nBackColor, int32_t nTextColor,
+                   int32_t nFontSize, int32_t nIsBold) {
+    tKVR_CAPTION r{};
+    r.nBackColor = nBackColor, r.nTextColor = nTextColor, r.nFontSize = nFontSize, r.nIsBold = nIsBold;
+    PutText(r.sText, sText);
+    return AddCaptionI(nCtrlId, nRegion, &r);
+}
+
+int32_t AddGrid(int32_t nCtrlId, int32_t nRegion, int32_t nGridBackColor, int32_t nAsGradient, int32_t nLeft,
+                int32_t nTop, int32_t nWidth, int32_t nHeight, int32_t nBicolor) {
+    const tKVR_GRID r{nGridBackColor, nAsGradient, nBicolor, nLeft, nTop, nWidth, nHeight};
+    return AddGridI(nCtrlId, nRegion, &r);
+}
+
+#define KVR_AXIS_FROM_ARGS(CALL)                                                                                     \
+    int32_t CALL(int32_t nCtrlId, int32_t nRegion, int32_t nAlignment, double nMinValue, double nMaxValue,          \
+                 int32_t nTickCount, int32_t nFontsize, int32_t nTextColor, int32_t nLineColor, int32_t nLineStyle, \
+                 int32_t nDecimalDigits, const char* sUnit, const char* sText, const char* sLabels,                \
+                 int32_t nLabelAlignment) {                                                                         \
+        const tKVR_DATAAXIS a = AxisRecord(nAlignment, nMinValue, nMaxValue, nTickCount, nFontsize, nTextColor,    \
+                                           nLineColor, nLineStyle, nDecimalDigits, sUnit, sText, sLabels,          \
+                                           nLabelAlignment);                                                       \
+        return CALL##I(nCtrlId, nRegion, &a);                                                                       \
+    }
+KVR_AXIS_FROM_ARGS(AddDataAxis)
+KVR_AXIS_FROM_ARGS(AddXAxis)
+KVR_AXIS_FROM_ARGS(AddYAxis)
+#undef KVR_AXIS_FROM_ARGS
+
+int32_t AddLabelAxis(int32_t nCtrlId, int32_t nRegion, const char* sLabels, int32_t nCount, int32_t nTickCount,
+                     int32_t nAlignment, int32_t nFontsize, int32_t nTextColor, int32_t nTextAlignment,
+                     int32_t nLineColor, int32_t nLineStyle, const char* sText) {
+    tKVR_LABELAXIS r{};
+    r.nCount = nCount, r.nTickCount = nTickCount, r.nAlignment = nAlignment, r.nFontsize = nFontsize;
+    r.nTextColor = nTextColor, r.nTextAlignment = nTextAlignment, r.nLineColor = nLineColor;
+    r.nLineStyle = nLineStyle;
+    PutText(r.sText, sText);
+    return AddLabelAxisI(nCtrlId, nRegion, sLabels, &r);
+}
+
+int32_t AddLegend(int32_t nCtrlId, int32_t nRegion, const char* sEntries, int32_t nLegendAlign,
+                  int32_t nLegendBackColor, int32_t nLegendStyle, int32_t nLegendTextColor, int32_t nLegendFontSize,
+                  int32_t nLegendIsBold) {
+    const tKVR_LEGEND r{nLegendAlign, nLegendBackColor, nLegendStyle, nLegendTextColor, nLegendFontSize,
+                        nLegendIsBold};
+    return AddLegendI(nCtrlId, nRegion, sEntries, &r);
+}
+
+int32_t AddBarSeries(int32_t nCtrlId, int32_t nRegion, const double* pValues, int32_t nCount, int32_t nType,
+                     int32_t nStyle, int32_t nIsLucent, int32_t nColor, int32_t nIsHorizontal, int32_t nWhichDataAxis,
+                     int32_t nValueLabelOn, int32_t nPointsPerColumn, int32_t nHatchMode) {
+    const tKVR_BARSERIES r{nType,          nStyle,        nIsLucent,        nColor,    nIsHorizontal,
+                           nWhichDataAxis, nValueLabelOn, nPointsPerColumn, nHatchMode};
+    return AddBarSeriesI(nCtrlId, nRegion, pValues, nCount, &r);
+}
+
+int32_t AddLineSeries(int32_t nCtrlId, int32_t nRegion, const double* pValues, int32_t nCount, const int32_t* pColumns,
+                      int32_t nColumns, int32_t nType, int32_t nStyle, int32_t nLineStyle, int32_t nIsLucent,
+                      int32_t nColor, int32_t nSeriesSymbol, int32_t nWhichDataAxis, int32_t nValueLabelOn,
+                      int32_t nHatchMode) {
+    const tKVR_LINESERIES r{nType,         nStyle,         nLineStyle,    nIsLucent, nColor,
+                            nSeriesSymbol, nWhichDataAxis, nValueLabelOn, nHatchMode};
+    return AddLineSeriesI(nCtrlId, nRegion, pValues, nCount, pColumns, nColumns, &r);
+}
+
+int32_t AddGridlessSeries(int32_t nCtrlId, int32_t nRegion, const double* pValues, int32_t nCount,
+                          const int32_t* pColors, int32_t nColors, int32_t nStyle, int32_t nPieAlignment,
+                          int32_t nExplodemode, int32_t nIsLucent, int32_t nValueLabelOn, int32_t nHatchMode,
+                          int32_t nStartAngle) {
+    const tKVR_GRIDLESSSERIES r{nStyle, nPieAlignment, nExplodemode, nIsLucent, nValueLabelOn, nHatchMode, nStartAngle};
+    return AddGridlessSeriesI(nCtrlId, nRegion, pValues, nCount, pColors, nColors, &r);
+}
+
+int32_t AddXYSeries(int32_t nCtrlId, int32_t nRegion, const double* pX, int32_t nXCount, const double* pY,
+                    int32_t nYCount, int32_t nColor, int32_t nStyle, int32_t nLineStyle, int32_t nSeriesSymbol,
+                    int32_t nWhichXAxis, int32_t nWhichYAxis, int32_t nValueLabelOn) {
+    const tKVR_XYSERIES r{nColor, nStyle, nLineStyle, nSeriesSymbol, nWhichXAxis, nWhichYAxis, nValueLabelOn};
+    return AddXYSeriesI(nCtrlId, nRegion, pX, nXCount, pY, nYCount, &r);
 }
 
 int32_t AddCaptionI(int32_t nCtrlId, int32_t nRegion, const tKVR_CAPTION* caption) {
@@ -514,6 +737,18 @@ int32_t SetHelpingGrid(int32_t nCtrlId, int32_t nSize, int32_t nColor) {
     if (nSize < 0) return KVR_ERR_BADARG;
     c->def.helpingGridSize = nSize;
     c->def.helpingGridColor = nColor;
+    return Finish(c);
+}
+
+int32_t SetWatermark(const char* sText, int32_t nColor, int32_t nTransparency, int32_t nAlignment,
+                     int32_t nFontSize) {
+    ChartEntry* c = LastChart();
+    if (!c) return KVR_ERR_NOCHART;
+    if (nAlignment < KVR_WATERMARK_CENTER || nAlignment > KVR_WATERMARK_DIAGONAL || nFontSize < 0)
+        return KVR_ERR_BADARG;
+    WatermarkDef& wm = c->def.watermark;
+    wm.text = std::string(Trim(CallerText(sText, 4096)));
+    wm.color = nColor, wm.transparency = nTransparency, wm.align = nAlignment, wm.fontSize = nFontSize;
     return Finish(c);
 }
 

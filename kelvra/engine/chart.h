@@ -106,6 +106,15 @@ struct CustomObject {
     std::string text, properties;
 };
 
+// A text over the whole chart (KVR_SetWatermark); no text, no watermark.
+struct WatermarkDef {
+    std::string text;
+    int32_t color = 0;
+    int transparency = 0;
+    int align = 0;
+    int fontSize = 0;  // points; 0: from the chart's width
+};
+
 struct ChartDef {
     int top = 0, left = 0, width = 600, height = 450;
     int32_t backColor = 0;
@@ -117,6 +126,7 @@ struct ChartDef {
     std::map<int, CustomObject> objects;
     int helpingGridSize = 0;
     int32_t helpingGridColor = 0;
+    WatermarkDef watermark;
 };
 
 }  // namespace kelvra

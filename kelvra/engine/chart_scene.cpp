@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kelvra.h"
 #include "layout.h"
 #include "style.h"
 
@@ -72,6 +73,43 @@ void DrawHelpingGrid(const ChartDef& chart, Scene& sc) {
     sc.Stroke(std::move(p), Pen{ResolveColor(chart.helpingGridColor, 0x60808080), 1});
 }
 
+// Over the chart and its objects, under the helping grid that places them.
+void DrawWatermark(const ChartDef& chart, Scene& sc, TextMeasurer& tm) {
+    const WatermarkDef& wm = chart.watermark;
+    if (wm.text.empty()) return;
+    Font font{chart.fontName, 0, true};
+    font.size = wm.fontSize > 0 ? PtToPx(std::min(wm.fontSize, 500)) : 0;
+    const bool diagonal = wm.align == KVR_WATERMARK_DIAGONAL;
+    if (font.size <= 0) {
+        // About half the chart's width (its diagonal when written across it).
+        const double room = diagonal ? std::hypot(sc.width, sc.height) * 0.6 : sc.width * 0.5;
+        font.size = 40;
+        const double w = tm.Measure(wm.text, font).w;
+        font.size = std::clamp(w > 0 ? 40 * room / w : 40, 8.0, 400.0);
+    }
+    TextSize size = tm.Measure(wm.text, font);
+    Argb color = ResolveColor(wm.color, 0xFF808080);
+    if (wm.transparency > 0 && wm.transparency < 255)
+        color = WithAlpha(color, std::min<unsigned>(Alpha(color), unsigned(wm.transparency)));
+    TextItem t;
+    t.text = wm.text, t.font = font, t.color = color;
+    const double margin = 8, w = size.w + 2, h = size.h + 2;
+    const int col = wm.align == 1 || wm.align == 4 || wm.align == 6 ? 0 : wm.align == 3 || wm.align == 5 || wm.align == 8 ? 2 : 1;
+    const int row = wm.align >= 1 && wm.align <= 3 ? 0 : wm.align >= 6 && wm.align <= 8 ? 2 : 1;
+    const double x = col == 0 ? margin : col == 2 ? sc.width - margin - w : (sc.width - w) / 2;
+    const double y = row == 0 ? margin : row == 2 ? sc.height - margin - h : (sc.height - h) / 2;
+    t.box = {x, y, w, h};
+    t.align = col == 0 ? HAlign::Left : col == 2 ? HAlign::Right : HAlign::Center;
+    if (diagonal) {
+        // A rotated box is given across the turn; the text runs along its height.
+        t.box = {(sc.width - h) / 2, (sc.height - w) / 2, h, w};
+        t.rotation = 90;
+        t.align = HAlign::Center;
+    }
+    sc.Tag(Role::Watermark);
+    sc.Text(std::move(t));
+}
+
 }  // namespace
 
 Scene BuildScene(const ChartDef& chart, TextMeasurer& tm, double width, double height, bool printing) {
@@ -87,6 +125,7 @@ Scene BuildScene(const ChartDef& chart, TextMeasurer& tm, double width, double h
         DrawRegion(chart, r, L, sc, tm, printing);
     }
     DrawObjects(chart, sc, tm);
+    DrawWatermark(chart, sc, tm);
     DrawHelpingGrid(chart, sc);
     return sc;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "chart.h"
+#include "scene.h"
 
 namespace kelvra {
 
@@ -16,5 +17,9 @@ void DestroyControlWindow(void* window);
 void RepaintControlWindow(void* window);
 // Tooltips wrap at this many pixels (0: the default width).
 void SetControlTooltipWidth(void* window, int width);
+// Whether charts can be drawn onto a caller's device context here (Windows).
+bool CanDrawOnDC();
+// Draws the picture onto the caller's device context at the chart's position.
+void DrawChartOnDC(void* hdc, const ChartDef& chart, const Scene& scene);
 
 }  // namespace kelvra

@@ -8,5 +8,7 @@ void PlaceControlWindow(void*, const ChartDef&) {}
 void DestroyControlWindow(void*) {}
 void RepaintControlWindow(void*) {}
 void SetControlTooltipWidth(void*, int) {}
+bool CanDrawOnDC() { return false; }
+void DrawChartOnDC(void*, const ChartDef&, const Scene&) {}
 
 }  // namespace kelvra

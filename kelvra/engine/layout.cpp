@@ -392,10 +392,16 @@ RegionLayout LayoutRegion(const ChartDef& chart, const RegionDef& region, int in
         const AxisDef* def = a == 0 ? d0 : d1;
         A.present = def != nullptr;
         if (def) A.def = *def;
+        if (a == 1 && def) {
+            // The second axis shows only its own scale, in the default look, on the
+            // first axis's ticks: what else its record holds is not used.
+            A.def.tickCount = 0, A.def.fontSize = 0, A.def.textColor = 0, A.def.lineColor = 0, A.def.lineStyle = 0;
+            A.def.labels.clear(), A.def.labelAlign = 0;
+        }
         A.side = a == 0 ? side0 : Opposite(side0);
         int ticks = AutoTicks(A.def, Vertical(side0), Vertical(side0) ? in.h : in.w);
         const Scale* match = a == 1 ? &L.data[0].scale : nullptr;
-        if (a == 1 && d1 && d1->tickCount <= 0) ticks = L.data[0].scale.ticks;
+        if (a == 1 && d1) ticks = L.data[0].scale.ticks;  // the ticks of the first axis
         if (a == 1 && !axis2Used && (!d1 || d1->Auto()))
             A.scale = L.data[0].scale;  // nothing on the second axis: it repeats the first
         else

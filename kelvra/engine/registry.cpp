@@ -11,6 +11,11 @@ std::map<int, std::unique_ptr<ChartEntry>>& Charts() {
     static std::map<int, std::unique_ptr<ChartEntry>> charts;
     return charts;
 }
+
+int& LastId() {
+    static int id = 0;
+    return id;
+}
 }  // namespace
 
 ChartEntry* FindChart(int id) {
@@ -27,6 +32,7 @@ ChartEntry& ReplaceChart(int id, void** window, void** parent) {
         if (parent) *parent = slot->parent;
     }
     slot = std::make_unique<ChartEntry>();
+    LastId() = id;
     return *slot;
 }
 
@@ -38,6 +44,10 @@ bool DeleteChart(int id) {
     Charts().erase(it);
     return true;
 }
+
+ChartEntry* LastChart() { return FindChart(LastId()); }
+
+void SetLastChart(int id) { LastId() = id; }
 
 void DeleteAllCharts() {
     auto all = std::move(Charts());

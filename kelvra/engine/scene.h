@@ -112,7 +112,7 @@ struct ImageItem {
 enum class Role : uint8_t {
     Background, Frame, Region, RegionBorder, Caption, Footer, Grid, GridBand, GridLine, AxisLine, Tick,
     TickLabel, AxisTitle, Legend, LegendMarker, LegendText, Bar, Line, Area, Symbol, ValueLabel, Volume,
-    HighLow, Shadow, Image, Object, Slice, HelpingGrid,
+    HighLow, Shadow, Image, Object, Slice, HelpingGrid, Watermark,
 };
 
 enum class PrimKind : uint8_t { Fill, Stroke, Text, Image, ClipPush, ClipPop };

@@ -11,6 +11,10 @@ std::string FieldText(const char* field, size_t capacity) {
     if (!field) return {};
     const void* end = std::memchr(field, 0, capacity);
     size_t n = end ? size_t(static_cast<const char*>(end) - field) : capacity;
+    // A field without its NUL is a fixed-width text padded with blanks (what the
+    // fixed-length strings of VB6 and PowerBASIC records hold).
+    if (!end)
+        while (n > 0 && field[n - 1] == ' ') --n;
     return std::string(field, n);
 }
 

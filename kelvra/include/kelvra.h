@@ -89,6 +89,18 @@ extern "C" {
    Resting the mouse on a data point shows a tooltip with its values. */
 #define KVR_NOTIFY_INFO 534
 #define KVR_NOTIFY_CLICK 531
+/* The mouse on a chart control, each sent as WM_COMMAND with lParam pointing
+   to a tKVR_INFO about the point (valid while the message is handled):
+   a left click without Ctrl (the control then follows the mouse until the
+   button is released), the release, a Ctrl + left click (the same as 534) and
+   every move over the control or, while the button is held, anywhere; nXMove
+   and nYMove of the record tell how far the mouse moved on the screen since
+   the last of these messages, so KVR_SetCtrlPos(id, nXMove, nYMove, 1) lets
+   the user drag the chart. */
+#define KVR_LBUTTONDOWN 532
+#define KVR_LBUTTONUP 533
+#define KVR_CTRLLBUTTONDOWN KVR_NOTIFY_INFO
+#define KVR_MOUSEMOVE 535
 
 /* ---- colours ---------------------------------------------------------- */
 #define KVR_COLOR_DEFAULT 0
@@ -336,6 +348,18 @@ extern "C" {
 #define KVR_CIRCLE_FLAT 1
 #define KVR_CIRCLE_BULLET 2
 
+/* watermark placement (KVR_SetWatermark) */
+#define KVR_WATERMARK_CENTER 0
+#define KVR_WATERMARK_TOPLEFT 1
+#define KVR_WATERMARK_TOP 2
+#define KVR_WATERMARK_TOPRIGHT 3
+#define KVR_WATERMARK_LEFT 4
+#define KVR_WATERMARK_RIGHT 5
+#define KVR_WATERMARK_BOTTOMLEFT 6
+#define KVR_WATERMARK_BOTTOM 7
+#define KVR_WATERMARK_BOTTOMRIGHT 8
+#define KVR_WATERMARK_DIAGONAL 9      /* across the chart, reading upwards */
+
 /* ---- records: byte-packed, little-endian, texts zero-terminated --------- */
 #pragma pack(push, 1)
 
@@ -352,6 +376,25 @@ typedef struct tKVR_CHART {
     int32_t nToolTipWidth;
     int32_t nBitmapBKColor; /* background of exported images; 0: white */
 } tKVR_CHART;
+
+/* tKVR_CHART as Visual Basic 6 lays out its Type: a Long starts at a multiple
+   of 4 bytes, so two bytes of padding follow sFontName. kelvra.bas routes
+   KVR_CreateChartI and KVR_CreateChartOnDCI to KVR_CreateChartIVB and
+   KVR_CreateChartOnDCIVB, which take this record; nothing else needs it. */
+typedef struct tKVR_CHARTVB {
+    int32_t nTop;
+    int32_t nLeft;
+    int32_t nWidth;
+    int32_t nHeight;
+    int32_t nBackColor;
+    int32_t nCtrlStyle;
+    int32_t nReserved;
+    char sBgImage[100];
+    char sFontName[50];
+    char padding[2];
+    int32_t nToolTipWidth;
+    int32_t nBitmapBKColor;
+} tKVR_CHARTVB;
 
 /* Negative width or height measure from the chart's right or bottom edge:
    5, 5, -5, -5 fills the chart leaving a margin of 5. */
@@ -466,12 +509,12 @@ typedef struct tKVR_XYSERIES {
     int32_t nValueLabelOn;
 } tKVR_XYSERIES;
 
-/* Passed with notification 534: what lies under the mouse. */
+/* Passed with the mouse notifications: what lies under the mouse. */
 typedef struct tKVR_INFO {
-    int32_t nXPos;
+    int32_t nXPos;          /* in the chart's pixels */
     int32_t nYPos;
-    int32_t nReserved1;
-    int32_t nReserved2;
+    int32_t nXMove;         /* screen pixels the mouse moved since the last notification */
+    int32_t nYMove;
     int32_t nRegionIndex;   /* 0: none */
     int32_t nRLeft, nRTop, nRRight, nRBottom;
     int32_t nSeriesIndex;   /* 0: none */
@@ -510,6 +553,27 @@ typedef struct KVR_LONGARRAY {
    chart with an id in use replaces that chart; under the same parent it
    keeps its window. */
 KVR_API int32_t KVR_CALL KVR_CreateChartI(void* hParent, int32_t nCtrlId, const tKVR_CHART* chart);
+/* KVR_CreateChartI with the record's fields as arguments; left comes before
+   top here, as in KVR_AddRegion. nReserved is 0. */
+KVR_API int32_t KVR_CALL KVR_CreateChart(void* hParent, int32_t nCtrlId, int32_t nLeft, int32_t nTop,
+                                         int32_t nWidth, int32_t nHeight, int32_t nBackColor, int32_t nCtrlStyle,
+                                         int32_t nReserved, const char* sBgImage, const char* sFontName,
+                                         int32_t nToolTipWidth, int32_t nBitmapBKColor);
+/* A chart drawn onto a device context the caller owns (a form's hDC) instead
+   of a window of its own: KVR_Draw draws it at nLeft, nTop of that device
+   context, KVR_Paint draws the last picture there again (call it when the
+   form repaints). hDC 0 makes an off-screen chart, as hParent 0 does. The
+   device context must stay valid while the chart is drawn; a chart on a device
+   context has no tooltips. On Linux a non-zero hDC gives KVR_ERR_NOTSUPPORTED. */
+KVR_API int32_t KVR_CALL KVR_CreateChartOnDCI(void* hDC, int32_t nCtrlId, const tKVR_CHART* chart);
+/* KVR_CreateChartOnDCI with the record's fields as arguments (no tooltip width). */
+KVR_API int32_t KVR_CALL KVR_CreateChartOnDC(void* hDC, int32_t nCtrlId, int32_t nLeft, int32_t nTop,
+                                             int32_t nWidth, int32_t nHeight, int32_t nBackColor,
+                                             int32_t nCtrlStyle, int32_t nReserved, const char* sBgImage,
+                                             const char* sFontName, int32_t nBitmapBKColor);
+/* The Visual Basic 6 layout of the chart record (see tKVR_CHARTVB). */
+KVR_API int32_t KVR_CALL KVR_CreateChartIVB(void* hParent, int32_t nCtrlId, const tKVR_CHARTVB* chart);
+KVR_API int32_t KVR_CALL KVR_CreateChartOnDCIVB(void* hDC, int32_t nCtrlId, const tKVR_CHARTVB* chart);
 /* The chart described by sText, a DataString (the designer's chart text) or
    the name of a chart file holding one, at nLeft, nTop of hParent (0: an
    off-screen chart), built and drawn. nReserved is 0. KVR_ERR_FILE: the
@@ -519,6 +583,9 @@ KVR_API int32_t KVR_CALL KVR_CreateChartI(void* hParent, int32_t nCtrlId, const 
    as a DataString). */
 KVR_API int32_t KVR_CALL KVR_CreateChartFromFile(void* hParent, int32_t nCtrlId, int32_t nLeft, int32_t nTop,
                                                  int32_t nReserved, const char* sText);
+/* The same onto a device context, as KVR_CreateChartOnDCI. */
+KVR_API int32_t KVR_CALL KVR_CreateChartFromFileOnDC(void* hDC, int32_t nCtrlId, int32_t nLeft, int32_t nTop,
+                                                     int32_t nReserved, const char* sText);
 /* Empties a chart (regions, series, objects) and keeps its chart settings.
    The control keeps showing the old picture until the next KVR_Draw, so a
    rebuild does not flicker. */
@@ -527,6 +594,18 @@ KVR_API int32_t KVR_CALL KVR_RESET(int32_t nCtrlId);
 KVR_API int32_t KVR_CALL KVR_Draw(int32_t nCtrlId);
 /* Removes the chart and frees everything it holds. */
 KVR_API int32_t KVR_CALL KVR_DeleteChart(int32_t nCtrlId);
+/* Shows the last drawn picture again: on the device context of a chart made by
+   an OnDC call, in the chart control's window otherwise (nothing to do for an
+   off-screen chart). */
+KVR_API int32_t KVR_CALL KVR_Paint(int32_t nCtrlId);
+/* Change the chart's size by nWidthChange x nHeightChange pixels (what a
+   parent window grew by: the chart keeps its margins in the window), or move it
+   by nXMove, nYMove pixels (what the mouse moved: the nXMove and nYMove of the
+   notification's record). A size below 0 counts as 0. The chart is laid out
+   and drawn at once when nRedraw is not 0, else at the next KVR_Draw. */
+KVR_API int32_t KVR_CALL KVR_SetCtrlSize(int32_t nCtrlId, int32_t nWidthChange, int32_t nHeightChange,
+                                         int32_t nRedraw);
+KVR_API int32_t KVR_CALL KVR_SetCtrlPos(int32_t nCtrlId, int32_t nXMove, int32_t nYMove, int32_t nRedraw);
 
 KVR_API int32_t KVR_CALL KVR_SETCTRLBGCOLOR(int32_t nCtrlId, int32_t nColor);
 KVR_API int32_t KVR_CALL KVR_SETCTRLSTYLE(int32_t nCtrlId, int32_t nStyle);
@@ -535,19 +614,60 @@ KVR_API int32_t KVR_CALL KVR_SETTOOLTIPWIDTH(int32_t nCtrlId, int32_t nWidth);
 
 /* ---- regions and their elements (region number n = 1, 2, ...) ----------- */
 /* Returns the new region's number. */
+/* Every call ending in I takes a record; the call of the same name without
+   the I takes the record's fields as arguments, in the record's order unless
+   said otherwise, and does the same. Texts longer than the record's field are
+   cut as the field would cut them. */
 KVR_API int32_t KVR_CALL KVR_AddRegionI(int32_t nCtrlId, const tKVR_REGION* region);
+/* Left before top. */
+KVR_API int32_t KVR_CALL KVR_AddRegion(int32_t nCtrlId, int32_t nLeft, int32_t nTop, int32_t nWidth,
+                                       int32_t nHeight, const char* sFooter, int32_t nShowBorder);
 KVR_API int32_t KVR_CALL KVR_AddCaptionI(int32_t nCtrlId, int32_t nRegion, const tKVR_CAPTION* caption);
+/* The text first. */
+KVR_API int32_t KVR_CALL KVR_AddCaption(int32_t nCtrlId, int32_t nRegion, const char* sText, int32_t nBackColor,
+                                        int32_t nTextColor, int32_t nFontSize, int32_t nIsBold);
 KVR_API int32_t KVR_CALL KVR_AddGridI(int32_t nCtrlId, int32_t nRegion, const tKVR_GRID* grid);
-/* The first call adds the data axis, the second a second data axis (which
-   should sit on the opposite side); further calls return KVR_ERR_LIMIT. */
+/* The bands (nBicolor) last. */
+KVR_API int32_t KVR_CALL KVR_AddGrid(int32_t nCtrlId, int32_t nRegion, int32_t nGridBackColor, int32_t nAsGradient,
+                                     int32_t nLeft, int32_t nTop, int32_t nWidth, int32_t nHeight,
+                                     int32_t nBicolor);
+/* The first call adds the data axis, the second a second data axis on the
+   opposite side, which shows its own scale (minimum, maximum, decimal digits,
+   unit and title) on the ticks of the first, in the default font, colours and
+   line style and without labels: the other fields of its record are not used.
+   Further calls return KVR_ERR_LIMIT. */
 KVR_API int32_t KVR_CALL KVR_AddDataAxisI(int32_t nCtrlId, int32_t nRegion, const tKVR_DATAAXIS* axis);
+/* The labels and their alignment last (BASIC declarations make both optional:
+   no labels, centred). */
+KVR_API int32_t KVR_CALL KVR_AddDataAxis(int32_t nCtrlId, int32_t nRegion, int32_t nAlignment, double nMinValue,
+                                         double nMaxValue, int32_t nTickCount, int32_t nFontsize,
+                                         int32_t nTextColor, int32_t nLineColor, int32_t nLineStyle,
+                                         int32_t nDecimalDigits, const char* sUnit, const char* sText,
+                                         const char* sLabels, int32_t nLabelAlignment);
 KVR_API int32_t KVR_CALL KVR_AddXAxisI(int32_t nCtrlId, int32_t nRegion, const tKVR_XYAXIS* axis);
+KVR_API int32_t KVR_CALL KVR_AddXAxis(int32_t nCtrlId, int32_t nRegion, int32_t nAlignment, double nMinValue,
+                                      double nMaxValue, int32_t nTickCount, int32_t nFontsize, int32_t nTextColor,
+                                      int32_t nLineColor, int32_t nLineStyle, int32_t nDecimalDigits,
+                                      const char* sUnit, const char* sText, const char* sLabels,
+                                      int32_t nLabelAlignment);
 KVR_API int32_t KVR_CALL KVR_AddYAxisI(int32_t nCtrlId, int32_t nRegion, const tKVR_XYAXIS* axis);
+KVR_API int32_t KVR_CALL KVR_AddYAxis(int32_t nCtrlId, int32_t nRegion, int32_t nAlignment, double nMinValue,
+                                      double nMaxValue, int32_t nTickCount, int32_t nFontsize, int32_t nTextColor,
+                                      int32_t nLineColor, int32_t nLineStyle, int32_t nDecimalDigits,
+                                      const char* sUnit, const char* sText, const char* sLabels,
+                                      int32_t nLabelAlignment);
 KVR_API int32_t KVR_CALL KVR_AddLabelAxisI(int32_t nCtrlId, int32_t nRegion, const char* sLabels,
                                            const tKVR_LABELAXIS* axis);
+KVR_API int32_t KVR_CALL KVR_AddLabelAxis(int32_t nCtrlId, int32_t nRegion, const char* sLabels, int32_t nCount,
+                                          int32_t nTickCount, int32_t nAlignment, int32_t nFontsize,
+                                          int32_t nTextColor, int32_t nTextAlignment, int32_t nLineColor,
+                                          int32_t nLineStyle, const char* sText);
 /* sEntries: one legend text per series, "*"-separated. */
 KVR_API int32_t KVR_CALL KVR_AddLegendI(int32_t nCtrlId, int32_t nRegion, const char* sEntries,
                                         const tKVR_LEGEND* legend);
+KVR_API int32_t KVR_CALL KVR_AddLegend(int32_t nCtrlId, int32_t nRegion, const char* sEntries,
+                                       int32_t nLegendAlign, int32_t nLegendBackColor, int32_t nLegendStyle,
+                                       int32_t nLegendTextColor, int32_t nLegendFontSize, int32_t nLegendIsBold);
 
 /* ---- series: each returns the new series' number within its region ------ */
 /* Floating bars take their values in pairs (start, length). */
@@ -563,6 +683,24 @@ KVR_API int32_t KVR_CALL KVR_AddGridlessSeriesI(int32_t nCtrlId, int32_t nRegion
                                                 const tKVR_GRIDLESSSERIES* series);
 KVR_API int32_t KVR_CALL KVR_AddXYSeriesI(int32_t nCtrlId, int32_t nRegion, const double* pX, int32_t nXCount,
                                           const double* pY, int32_t nYCount, const tKVR_XYSERIES* series);
+KVR_API int32_t KVR_CALL KVR_AddBarSeries(int32_t nCtrlId, int32_t nRegion, const double* pValues, int32_t nCount,
+                                          int32_t nType, int32_t nStyle, int32_t nIsLucent, int32_t nColor,
+                                          int32_t nIsHorizontal, int32_t nWhichDataAxis, int32_t nValueLabelOn,
+                                          int32_t nPointsPerColumn, int32_t nHatchMode);
+KVR_API int32_t KVR_CALL KVR_AddLineSeries(int32_t nCtrlId, int32_t nRegion, const double* pValues,
+                                           int32_t nCount, const int32_t* pColumns, int32_t nColumns,
+                                           int32_t nType, int32_t nStyle, int32_t nLineStyle, int32_t nIsLucent,
+                                           int32_t nColor, int32_t nSeriesSymbol, int32_t nWhichDataAxis,
+                                           int32_t nValueLabelOn, int32_t nHatchMode);
+KVR_API int32_t KVR_CALL KVR_AddGridlessSeries(int32_t nCtrlId, int32_t nRegion, const double* pValues,
+                                               int32_t nCount, const int32_t* pColors, int32_t nColors,
+                                               int32_t nStyle, int32_t nPieAlignment, int32_t nExplodemode,
+                                               int32_t nIsLucent, int32_t nValueLabelOn, int32_t nHatchMode,
+                                               int32_t nStartAngle);
+KVR_API int32_t KVR_CALL KVR_AddXYSeries(int32_t nCtrlId, int32_t nRegion, const double* pX, int32_t nXCount,
+                                         const double* pY, int32_t nYCount, int32_t nColor, int32_t nStyle,
+                                         int32_t nLineStyle, int32_t nSeriesSymbol, int32_t nWhichXAxis,
+                                         int32_t nWhichYAxis, int32_t nValueLabelOn);
 KVR_API int32_t KVR_CALL KVR_AddVolumeBarSeries(int32_t nCtrlId, int32_t nRegion, const double* pValues,
                                                 int32_t nCount, const int32_t* pColumns, int32_t nColumns,
                                                 int32_t nColor, int32_t nWhichDataAxis);
@@ -625,6 +763,16 @@ KVR_API int32_t KVR_CALL KVR_COSymbol(int32_t nCtrlId, int32_t nNumber, int32_t 
                                       int32_t nStyle, int32_t nColor);
 /* nSize 0: no helping grid. */
 KVR_API int32_t KVR_CALL KVR_SetHelpingGrid(int32_t nCtrlId, int32_t nSize, int32_t nColor);
+/* A text drawn over the chart made or emptied last (KVR_CreateChart...,
+   KVR_CreateChartFromFile..., KVR_RESET), e.g. "DRAFT": nColor (0: grey),
+   nTransparency its opacity as for custom objects (1..254; 0 and 255:
+   opaque), nAlignment a KVR_WATERMARK_* placement, nFontSize in points (0:
+   a size that fills about half the chart's width). An empty text removes the
+   watermark. The declaration files of the BASIC systems name the user's own
+   choice KVR_USERWM, KVR_USERWMCOLOR, KVR_USERWMLUCENT, KVR_USERWMALIGN and
+   KVR_USERFONTSIZE (no watermark as shipped). KVR_ERR_NOCHART: no chart yet. */
+KVR_API int32_t KVR_CALL KVR_SetWatermark(const char* sText, int32_t nColor, int32_t nTransparency,
+                                          int32_t nAlignment, int32_t nFontSize);
 
 /* ---- value lists ------------------------------------------------------ */
 /* Split a "*"-separated text into numbers; return the count (an empty or
@@ -692,6 +840,11 @@ KVR_ASSERT_LAYOUT(offsetof(tKVR_CHART, nBackColor) == 16 && offsetof(tKVR_CHART,
 KVR_ASSERT_LAYOUT(offsetof(tKVR_CHART, nReserved) == 24 && offsetof(tKVR_CHART, sBgImage) == 28, "tKVR_CHART");
 KVR_ASSERT_LAYOUT(offsetof(tKVR_CHART, sFontName) == 128 && offsetof(tKVR_CHART, nToolTipWidth) == 178, "tKVR_CHART");
 KVR_ASSERT_LAYOUT(offsetof(tKVR_CHART, nBitmapBKColor) == 182, "tKVR_CHART");
+
+KVR_ASSERT_LAYOUT(sizeof(tKVR_CHARTVB) == 188, "tKVR_CHARTVB");
+KVR_ASSERT_LAYOUT(offsetof(tKVR_CHARTVB, sFontName) == 128 && offsetof(tKVR_CHARTVB, nToolTipWidth) == 180,
+                  "tKVR_CHARTVB");
+KVR_ASSERT_LAYOUT(offsetof(tKVR_CHARTVB, nBitmapBKColor) == 184, "tKVR_CHARTVB");
 
 KVR_ASSERT_LAYOUT(sizeof(tKVR_REGION) == 220, "tKVR_REGION");
 KVR_ASSERT_LAYOUT(offsetof(tKVR_REGION, nTop) == 0 && offsetof(tKVR_REGION, nLeft) == 4, "tKVR_REGION");
@@ -770,6 +923,7 @@ KVR_ASSERT_LAYOUT(offsetof(tKVR_XYSERIES, nWhichYAxis) == 20 && offsetof(tKVR_XY
               "tKVR_XYSERIES");
 
 KVR_ASSERT_LAYOUT(sizeof(tKVR_INFO) == 160, "tKVR_INFO");
+KVR_ASSERT_LAYOUT(offsetof(tKVR_INFO, nXMove) == 8 && offsetof(tKVR_INFO, nYMove) == 12, "tKVR_INFO");
 KVR_ASSERT_LAYOUT(offsetof(tKVR_INFO, nRegionIndex) == 16 && offsetof(tKVR_INFO, nRLeft) == 20, "tKVR_INFO");
 KVR_ASSERT_LAYOUT(offsetof(tKVR_INFO, nRBottom) == 32 && offsetof(tKVR_INFO, nSeriesIndex) == 36, "tKVR_INFO");
 KVR_ASSERT_LAYOUT(offsetof(tKVR_INFO, nDataIndex) == 40 && offsetof(tKVR_INFO, nChartType) == 44, "tKVR_INFO");

@@ -1,7 +1,8 @@
 // The chart control: a child window that shows a chart's last drawn picture,
 // painted through an off-screen bitmap so that it never flickers, with
-// tooltips over the data points and the notifications of Ctrl+click (534)
-// and Ctrl+Shift+click (531) to its parent.
+// tooltips over the data points and the mouse notifications to its parent:
+// Ctrl+click (534), Ctrl+Shift+click (531), a click, its release and moves.
+// Charts made on a caller's device context are drawn there the same way.
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -30,6 +31,9 @@ struct ControlState {
     int id = 0;
     HWND tip = nullptr;
     std::wstring tipText;
+    POINT lastMouse{};     // on the screen, for the moves the notifications report
+    bool haveMouse = false;
+    bool dragging = false;  // a plain left click holds the mouse until its release
 };
 
 HINSTANCE Module() {
@@ -66,6 +70,41 @@ bool InfoAt(HWND w, int x, int y, tKVR_INFO& info, std::string* tip) {
     return true;
 }
 
+// Draws a picture through a bitmap of its size, so that the target never shows it half done.
+void BlitScene(HDC dc, int left, int top, int width, int height, const Scene* scene, Argb back) {
+    if (width <= 0 || height <= 0) return;
+    HDC mem = CreateCompatibleDC(dc);
+    HBITMAP bmp = CreateCompatibleBitmap(dc, width, height);
+    HGDIOBJ old = SelectObject(mem, bmp);
+    RECT rc{0, 0, width, height};
+    HBRUSH brush = CreateSolidBrush(RGB((back >> 16) & 0xFF, (back >> 8) & 0xFF, back & 0xFF));
+    FillRect(mem, &rc, brush);
+    DeleteObject(brush);
+    if (scene) DrawSceneOnDC(*scene, mem);
+    BitBlt(dc, left, top, width, height, mem, 0, 0, SRCCOPY);
+    SelectObject(mem, old);
+    DeleteObject(bmp);
+    DeleteDC(mem);
+}
+
+// Sends a mouse notification with what lies under the point, and how far the
+// mouse moved on the screen since the last one.
+void Notify(HWND w, int code, LPARAM lp) {
+    ControlState* st = State(w);
+    HWND parent = GetParent(w);
+    if (!st || !parent) return;
+    tKVR_INFO info{};
+    InfoAt(w, GET_X_LPARAM(lp), GET_Y_LPARAM(lp), info, nullptr);
+    info.nXPos = GET_X_LPARAM(lp), info.nYPos = GET_Y_LPARAM(lp);
+    POINT screen{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+    ClientToScreen(w, &screen);
+    if (st->haveMouse) info.nXMove = screen.x - st->lastMouse.x, info.nYMove = screen.y - st->lastMouse.y;
+    st->lastMouse = screen, st->haveMouse = true;
+    // Sent outside the lock: the parent may call the library, even delete this
+    // chart, while it handles the message.
+    SendMessageW(parent, WM_COMMAND, MAKEWPARAM(st->id, code), reinterpret_cast<LPARAM>(&info));
+}
+
 void Paint(HWND w) {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(w, &ps);
@@ -81,19 +120,7 @@ void Paint(HWND w) {
             back = ResolveColor(c->def.backColor, kChartBack);
         }
     }
-    if (width > 0 && height > 0) {
-        HDC mem = CreateCompatibleDC(dc);
-        HBITMAP bmp = CreateCompatibleBitmap(dc, width, height);
-        HGDIOBJ old = SelectObject(mem, bmp);
-        HBRUSH brush = CreateSolidBrush(RGB((back >> 16) & 0xFF, (back >> 8) & 0xFF, back & 0xFF));
-        FillRect(mem, &rc, brush);
-        DeleteObject(brush);
-        if (scene) DrawSceneOnDC(*scene, mem);
-        BitBlt(dc, 0, 0, width, height, mem, 0, 0, SRCCOPY);
-        SelectObject(mem, old);
-        DeleteObject(bmp);
-        DeleteDC(mem);
-    }
+    BlitScene(dc, 0, 0, width, height, scene.get(), back);
     EndPaint(w, &ps);
 }
 
@@ -150,25 +177,35 @@ LRESULT CALLBACK ControlProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
             SendMessageW(st->tip, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&ti));
         }
         break;
-    case WM_MOUSEMOVE: UpdateTip(w, GET_X_LPARAM(lp), GET_Y_LPARAM(lp)); break;
-    case WM_LBUTTONDOWN:
-        if (wp & MK_CONTROL) {
-            ControlState* st = State(w);
-            HWND parent = GetParent(w);
-            if (!st || !parent) return 0;
-            int id = st->id;
-            // Sent outside the lock: the parent may call the library, even
-            // delete this chart, while it handles the message.
-            if (wp & MK_SHIFT) {
-                SendMessageW(parent, WM_COMMAND, MAKEWPARAM(id, KVR_NOTIFY_CLICK), 0);
-            } else {
-                tKVR_INFO info{};
-                info.nXPos = GET_X_LPARAM(lp), info.nYPos = GET_Y_LPARAM(lp);
-                InfoAt(w, GET_X_LPARAM(lp), GET_Y_LPARAM(lp), info, nullptr);
-                SendMessageW(parent, WM_COMMAND, MAKEWPARAM(id, KVR_NOTIFY_INFO), reinterpret_cast<LPARAM>(&info));
-            }
-            return 0;
+    case WM_MOUSEMOVE:
+        UpdateTip(w, GET_X_LPARAM(lp), GET_Y_LPARAM(lp));
+        Notify(w, KVR_MOUSEMOVE, lp);
+        return 0;
+    case WM_LBUTTONDOWN: {
+        ControlState* st = State(w);
+        HWND parent = GetParent(w);
+        if (!st || !parent) return 0;
+        if ((wp & MK_CONTROL) && (wp & MK_SHIFT)) {
+            SendMessageW(parent, WM_COMMAND, MAKEWPARAM(st->id, KVR_NOTIFY_CLICK), 0);
+        } else if (wp & MK_CONTROL) {
+            Notify(w, KVR_CTRLLBUTTONDOWN, lp);
+        } else {
+            // Held until the release, so that a drag goes on outside the control.
+            st->dragging = true;
+            SetCapture(w);
+            Notify(w, KVR_LBUTTONDOWN, lp);
         }
+        return 0;
+    }
+    case WM_LBUTTONUP:
+        if (ControlState* st = State(w); st && st->dragging) {
+            st->dragging = false;
+            if (GetCapture() == w) ReleaseCapture();
+            Notify(w, KVR_LBUTTONUP, lp);
+        }
+        return 0;
+    case WM_CAPTURECHANGED:
+        if (ControlState* st = State(w)) st->dragging = false;
         break;
     case WM_NOTIFY: {
         auto* hdr = reinterpret_cast<NMHDR*>(lp);
@@ -239,6 +276,13 @@ void RepaintControlWindow(void* window) {
     if (!w || !IsWindow(w)) return;
     InvalidateRect(w, nullptr, FALSE);
     UpdateWindow(w);
+}
+
+bool CanDrawOnDC() { return true; }
+
+void DrawChartOnDC(void* hdc, const ChartDef& chart, const Scene& scene) {
+    BlitScene(static_cast<HDC>(hdc), chart.left, chart.top, int(scene.width), int(scene.height), &scene,
+              ResolveColor(chart.backColor, kChartBack));
 }
 
 void SetControlTooltipWidth(void* window, int width) {

@@ -380,7 +380,8 @@ TEST(ActiveXSourceTest, Legend) {
     g.nLegendAlign = 3;
     g.nLegendIsBold = 2;  // bold only for exactly 1
     g.nLegendBackColor = -1;
-    // No entries: the assignment ends after its sign.
+    // No entries: the assignment takes the empty literal (nothing after the sign would
+    // not compile).
     EXPECT_EQ(Block(Generate(*doc, kActiveXExtended, kDevVb6ActiveX), "'************** Add legend", "End With 'Region"),
               "            '************** Add legend to region 1 ******************************* \r\n"
               "            .AddLegend\r\n"
@@ -391,11 +392,11 @@ TEST(ActiveXSourceTest, Legend) {
               "                .TextColor = Default\r\n"
               "                .Fontsize = 8\r\n"
               "                .Bold = FALSE\r\n"
-              "                .LegendString = \r\n"
+              "                .LegendString = \"\"\r\n"
               "            End With 'Legend\r\n");
     EXPECT_TRUE(Contains(Generate(*doc, kActiveXCompact, kDevXailer),
                          "            :SetProperties (KVR_LEGEND_RIGHT, White, KVR_LEGENDRECT, Default, 8, .F.)\r\n"
-                         "            :LegendString := \r\n"));
+                         "            :LegendString := \"\"\r\n"));
     // On the value labels: neither back colour nor style.
     g.nLegendAlign = 9;
     g.nLegendIsBold = 1;
@@ -757,8 +758,8 @@ TEST(ActiveXSourceTest, LineObjects) {
     // Without points the lists are empty.
     o.nPointCount = 0;
     EXPECT_TRUE(Contains(Generate(*doc, kActiveXExtended, kDevVb6ActiveX),
-                         "            .PointXString = \r\n            '****** Set YPoints ******\r\n"
-                         "            .PointYString = \r\n"));
+                         "            .PointXString = \"\"\r\n            '****** Set YPoints ******\r\n"
+                         "            .PointYString = \"\"\r\n"));
 }
 
 TEST(ActiveXSourceTest, TextImageSymbolAndPolygonObjects) {

@@ -52,6 +52,39 @@ TEST_F(ChartFileTest, EveryChartFixtureLoadsFromItsFileAndFromItsText) {
     std::filesystem::current_path(keep);
 }
 
+// Items written with a blank inside their code, and a first item that is no item at all,
+// are read as the designer reads them: as text and from a file.
+TEST_F(ChartFileTest, OldFormTextsAndAJunkFirstItemGiveTheSameChart) {
+    std::filesystem::path keep = std::filesystem::current_path();
+    std::filesystem::current_path(KVR_CHARTS_DIR);
+    KelvraTempDir dir;
+    for (const char* name : {"bars.kvr", "objects.kvr", "xy.kvr"}) {
+        SCOPED_TRACE(name);
+        const std::string text = Read(name);
+        std::string old;  // "10003 9|..." as "1 0003 9|..."
+        for (size_t start = 0; start < text.size();) {
+            size_t bar = text.find('|', start);
+            std::string item = text.substr(start, bar == std::string::npos ? bar : bar - start);
+            if (item.size() > 5) item.insert(1, " ");
+            old += item + (bar == std::string::npos ? "" : "|");
+            start = bar == std::string::npos ? text.size() : bar + 1;
+        }
+        ASSERT_EQ(KVR_CreateChartFromFile(nullptr, kChart, 0, 0, 0, text.c_str()), KVR_OK);
+        const std::string want = dir.Path("want.png"), got = dir.Path("got.png");
+        ASSERT_EQ(KVR_Draw2File(kChart, want.c_str(), 0, 0, 0), KVR_OK);
+        for (const std::string& variant : {old, "junk|" + text}) {
+            ASSERT_EQ(KVR_CreateChartFromFile(nullptr, kChart + 1, 0, 0, 0, variant.c_str()), KVR_OK);
+            ASSERT_EQ(KVR_Draw2File(kChart + 1, got.c_str(), 0, 0, 0), KVR_OK);
+            EXPECT_EQ(Read(got), Read(want)) << variant.substr(0, 40);
+            std::ofstream(dir.Path("old.kvr"), std::ios::binary) << variant;
+            ASSERT_EQ(KVR_CreateChartFromFile(nullptr, kChart + 1, 0, 0, 0, dir.Path("old.kvr").c_str()), KVR_OK);
+            ASSERT_EQ(KVR_Draw2File(kChart + 1, got.c_str(), 0, 0, 0), KVR_OK);
+            EXPECT_EQ(Read(got), Read(want)) << "from a file";
+        }
+    }
+    std::filesystem::current_path(keep);
+}
+
 TEST_F(ChartFileTest, BadTextsAndFilesAreRefused) {
     KelvraTempDir dir;
     EXPECT_EQ(KVR_CreateChartFromFile(nullptr, kChart, 0, 0, 0, nullptr), KVR_ERR_BADARG);

@@ -23,6 +23,7 @@ constexpr int kCtrl = 5101;
 struct Received {
     std::vector<int> codes;
     tKVR_INFO info{};
+    std::vector<tKVR_INFO> mouse;  // the records of the plain mouse notifications
     int fileResult = 1;
 };
 Received g_received;
@@ -31,6 +32,9 @@ LRESULT CALLBACK ParentProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     if (msg == WM_COMMAND && LOWORD(wp) == kCtrl) {
         g_received.codes.push_back(HIWORD(wp));
         if (HIWORD(wp) == KVR_NOTIFY_INFO && lp) g_received.info = *reinterpret_cast<const tKVR_INFO*>(lp);
+        const int code = HIWORD(wp);
+        if ((code == KVR_LBUTTONDOWN || code == KVR_LBUTTONUP || code == KVR_MOUSEMOVE) && lp)
+            g_received.mouse.push_back(*reinterpret_cast<const tKVR_INFO*>(lp));
         // The designer's answer to 531: the library writes its chart file.
         if (HIWORD(wp) == KVR_NOTIFY_CLICK) g_received.fileResult = KVR_WRITEKVRFILE(kCtrl, "from531.kvr");
         return 0;
@@ -178,10 +182,6 @@ TEST_F(ControlTest, CtrlClickSendsTheInfoAndCtrlShiftClickAsksForTheChartFile) {
     EXPECT_DOUBLE_EQ(i.nData1, 20);
     EXPECT_GT(i.nGRight, i.nGLeft);
 
-    // A plain click says nothing.
-    SendMessageW(Control(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(b.x, b.y));
-    EXPECT_EQ(g_received.codes.size(), 1u);
-
     SendMessageW(Control(), WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL | MK_SHIFT, MAKELPARAM(b.x, b.y));
     ASSERT_EQ(g_received.codes.size(), 2u);
     EXPECT_EQ(g_received.codes[1], KVR_NOTIFY_CLICK);
@@ -189,6 +189,38 @@ TEST_F(ControlTest, CtrlClickSendsTheInfoAndCtrlShiftClickAsksForTheChartFile) {
     std::string file = ChartFilePath("from531.kvr");
     EXPECT_TRUE(std::filesystem::exists(file)) << file;
     std::filesystem::remove(file);
+}
+
+// What a program needs to let the user drag the chart: a click, the moves while the
+// button is held (with how far the mouse went), the release.
+TEST_F(ControlTest, AClickItsMovesAndItsReleaseReachTheParent) {
+    MakeControl();
+    POINT b = Bar(1);
+    g_received = {};
+    HWND w = Control();
+    SendMessageW(w, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(b.x, b.y));
+    EXPECT_EQ(GetCapture(), w) << "the control holds the mouse while the button is down";
+    SendMessageW(w, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(b.x + 7, b.y - 3));
+    SendMessageW(w, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(b.x + 9, b.y - 3));
+    SendMessageW(w, WM_LBUTTONUP, 0, MAKELPARAM(b.x + 9, b.y - 3));
+    ASSERT_EQ(g_received.codes,
+              (std::vector<int>{KVR_LBUTTONDOWN, KVR_MOUSEMOVE, KVR_MOUSEMOVE, KVR_LBUTTONUP}));
+    EXPECT_EQ(GetCapture(), nullptr);
+    ASSERT_EQ(g_received.mouse.size(), 4u);
+    EXPECT_EQ(g_received.mouse[0].nSeriesIndex, 1) << "the record says what lies under the mouse";
+    EXPECT_EQ(g_received.mouse[1].nXMove, 7);
+    EXPECT_EQ(g_received.mouse[1].nYMove, -3);
+    EXPECT_EQ(g_received.mouse[2].nXMove, 2);
+    EXPECT_EQ(g_received.mouse[2].nYMove, 0);
+    EXPECT_EQ(g_received.mouse[3].nXPos, b.x + 9);
+
+    // The parent moves the chart by what the mouse moved: the window follows.
+    RECT before, after;
+    GetWindowRect(w, &before);
+    ASSERT_EQ(KVR_SetCtrlPos(kCtrl, g_received.mouse[1].nXMove, g_received.mouse[1].nYMove, 1), KVR_OK);
+    GetWindowRect(w, &after);
+    EXPECT_EQ(after.left - before.left, 7);
+    EXPECT_EQ(after.top - before.top, -3);
 }
 
 TEST_F(ControlTest, TooltipsTakeTheGivenWidth) {
