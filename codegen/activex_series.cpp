@@ -138,7 +138,7 @@ void ActiveXWriter::VolumeBarSeries(const SeriesRecord& s) {
         Prop(4, "Color", Color(s.nColor));
         Prop(4, "WhichDataAxis", WhichAxis(s));
     } else {
-        PropsText(4, "KVR_VOLUMEBAR, " + std::string(WhichAxis(s)) + ", " + Color(s.nColor) + ",0,0");
+        PropsText(4, std::string(sp_.volumeBarType) + ", " + std::string(WhichAxis(s)) + ", " + Color(s.nColor) + ",0,0");
     }
     PointsPerColumn(s);
     DataPart(s, "SetDataFile       ");

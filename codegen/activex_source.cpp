@@ -109,7 +109,9 @@ void ActiveXWriter::Fields(int depth, std::initializer_list<Field> fields) {
         if (!first) arguments += ", ";
         first = false;
         // A literal too long for one statement is set first and passed as the property.
-        if (sp_.maxContinuations > 0 && Continuations(f.value) > sp_.maxContinuations) {
+        if (f.value.empty() && !sp_.emptyArguments) {
+            arguments += "\"\"";  // an empty text: only optional arguments may be left out
+        } else if (sp_.maxContinuations > 0 && Continuations(f.value) > sp_.maxContinuations) {
             Prop(depth, f.name, f.value);
             arguments += std::string(sp_.member) + std::string(f.name);
         } else {

@@ -9,12 +9,13 @@ namespace {
 
 constexpr ActiveXSpelling kSpellings[] = {
     {kDevVb6ActiveX, 4, ".", "", "", "", " = ", "'", "With", "End With", "", "TRUE", "FALSE", "With KelvraX1",
-     "KelvraX1", false, 24},
-    {kDevVbNetActiveX, 4, ".", "", "", "", " = ", "'", "With", "End With", "", "TRUE", "FALSE", "With AxKelvraX1",
-     "KelvraX1", false, 0},
+     "KelvraX1", false, 24, false, "KVR_VOLUMEBAR"},
+    // VB .NET takes a method's arguments only between brackets.
+    {kDevVbNetActiveX, 4, ".", "", "(", ")", " = ", "'", "With", "End With", "", "TRUE", "FALSE", "With AxKelvraX1",
+     "KelvraX1", false, 0, false, "Kelvra.OtherSeriesType.KVR_VOLUMEBAR"},
     {kDevXailer, 3, ":", "()", "(", ")", " := ", "//", "WITH", "END WITH", "object ", ".T.", ".F.",
-     "WITH OBJECT oKelvra", "oKelvra", true, 0},
-    {kDevAsp, 4, ".", "", "", "", " = ", "'", "With", "End With", "", "-1", "0", "With KelvraX1", "KelvraX1", false, 0},
+     "WITH OBJECT oKelvra", "oKelvra", true, 0, true, "KVR_VOLUMEBAR"},
+    {kDevAsp, 4, ".", "", "", "", " = ", "'", "With", "End With", "", "-1", "0", "With KelvraX1", "KelvraX1", false, 0, true, "KVR_VOLUMEBAR"},
 };
 
 constexpr std::size_t kPieceLength = 80;

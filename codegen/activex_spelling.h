@@ -25,6 +25,8 @@ struct ActiveXSpelling {
     std::string_view controlName;   // the control as its closing line names it
     bool plusContinuation;          // long literals go on with " + ;" instead of " _"
     int maxContinuations;           // line continuations one statement may hold (0: no limit)
+    bool emptyArguments;            // a value without a name may be left out of an argument list
+    std::string_view volumeBarType; // the volume-bar type as SetProperties takes it
 };
 
 // The spelling of an ActiveX system (codes 4, 5, 6 and 8); nullptr for any other code.

@@ -60,11 +60,11 @@ private:
         Line(depth, {sp_.member, name, sp_.open, arguments, sp_.close});
     }
 
-    // Unnamed values stay empty in a SetProperties list, where an empty argument is left
-    // out and means the same default; elsewhere they are written as numbers.
+    // Unnamed values stay empty in a SetProperties list where the system lets an argument
+    // be left out (it means the same default); elsewhere they are written as numbers.
     std::string Enum(int kind, int32_t value) const {
         std::string name = EnumConstName(kind, value, sp_.code);
-        return name.empty() && !Extended() ? name : EnumNameOrNumber(kind, value, sp_.code);
+        return name.empty() && !Extended() && sp_.emptyArguments ? name : EnumNameOrNumber(kind, value, sp_.code);
     }
     std::string Color(int32_t value) const { return ColorConstName(value, sp_.code); }
     std::string_view TF(int32_t value) const { return value != 0 ? sp_.trueText : sp_.falseText; }

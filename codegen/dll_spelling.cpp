@@ -65,12 +65,14 @@ constexpr DllSpelling kSpellings[] = {
         kDevVbNetDll,
         "    Dim ", " AS INTEGER", "ID_KVR1", "TRUE", "FALSE", "sTemp", "",
         "", "(0)", "(", ")", "Kelvra.", false,
-        "    Dim aData() AS DOUBLE\r\n"
-        "    Dim aData2() AS DOUBLE\r\n"
-        "    Dim aPPC() AS INTEGER\r\n"
-        "    Dim aColor() AS INTEGER\r\n",
-        "    Dim aXPos() AS INTEGER\r\n"
-        "    Dim aYPos() AS INTEGER\r\n",
+        // One element each, as the other systems dimension them: a list read from a file
+        // still passes its array's first element, which VB .NET must have.
+        "    Dim aData(0) AS DOUBLE\r\n"
+        "    Dim aData2(0) AS DOUBLE\r\n"
+        "    Dim aPPC(0) AS INTEGER\r\n"
+        "    Dim aColor(0) AS INTEGER\r\n",
+        "    Dim aXPos(0) AS INTEGER\r\n"
+        "    Dim aYPos(0) AS INTEGER\r\n",
         "    nRetVal = KVR_CreateChartOnDC(hDC,ID_KVR1,", false,
         "    nRetVal = KVR_CreateChartOnDCI(hDC, ID_KVR1, tChart)",
         "sTemp AS STRING",

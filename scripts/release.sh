@@ -47,7 +47,7 @@ for arch in "${arches[@]}"; do
   esac
   echo "=== release $arch ==="
   kvr_configure "$arch" >/dev/null
-  kvr_build "$arch" KVRDesigner kelvrax
+  kvr_build "$arch" KVRDesigner kelvrax kvr_declarations
   b="$KVR_ROOT/build/$arch"
   name="KVRDesigner-$version-$arch"
   stage="$out/stage-$arch"
@@ -61,6 +61,8 @@ for arch in "${arches[@]}"; do
   done
   cp "$b/app/kelvra.chm" "$top/"
   crlf kelvra/include/kelvra.h "$top/kelvra.h"
+  # The declarations of the BASIC systems, where the generated programs include them from.
+  for f in kelvra.inc kelvrabcx.inc kelvra.bas Kelvra.vb; do cp "$b/declarations/$f" "$top/$f"; done
 
   # Import libraries, both made to match what kelvra.dll exports. On 32 bits the library
   # exports plain names (KVR_Draw) while compilers ask for stdcall ones (_KVR_Draw@4): the

@@ -40,7 +40,13 @@ ctest_summary() {
   if [ -n "$line" ]; then
     nfail="$(sed -E 's/.* ([0-9]+) tests? failed out of.*/\1/' <<<"$line")"
     total="$(sed -E 's/.*failed out of ([0-9]+).*/\1/' <<<"$line")"
-    note "$label: $((total - nfail)) passed, $nfail failed (of $total)"
+    # A test that finds what it needs missing (the .NET SDK) is skipped, not passed.
+    skipped="$(grep -cE '^\s*[0-9]+ - .* \(Skipped\)$' "$log")"
+    if [ "$skipped" -gt 0 ]; then
+      note "$label: $((total - nfail - skipped)) passed, $nfail failed, $skipped skipped (of $total: $(grep -E '\(Skipped\)$' "$log" | sed -E 's/^\s*[0-9]+ - (.*) \(Skipped\)$/\1/' | paste -sd, -))"
+    else
+      note "$label: $((total - nfail)) passed, $nfail failed (of $total)"
+    fi
   elif grep -q 'No tests were found' "$log"; then
     note "$label: no tests found"
   else
@@ -116,6 +122,18 @@ if [ "${built[win64]}" = 1 ] && [ "${built[win32]}" = 1 ]; then
   else
     failed=1
     note "release package: 0 passed, 1 failed (scripts/release.sh failed; see $LOG_DIR/release-build.log)"
+  fi
+fi
+
+# Every call of the library exported by kelvra.dll in both widths, taking the stack bytes
+# its declarations pass.
+if [ "${built[win64]}" = 1 ] && [ "${built[win32]}" = 1 ]; then
+  echo "=== library exports ==="
+  if bash tests/codegen/exports_check.sh build 2>&1 | tee "$LOG_DIR/exports.log"; then
+    note "library exports: 1 passed, 0 failed ($(grep -Eo '[0-9]+ passed' "$LOG_DIR/exports.log" | tail -1) exports and stack sizes)"
+  else
+    failed=1
+    note "library exports: 0 passed, 1 failed (see $LOG_DIR/exports.log)"
   fi
 fi
 

@@ -25,6 +25,17 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "kvr datastring exit ${rc}")
 endif()
 
+# The same chart with a blank inside its first code, or after a first item that is no
+# item: read as the designer reads it, the same as the chart in today's form.
+set(rest "00003 500|00009110|11001 1|11002 3|12002 4|20181x")
+file(WRITE ${WORK}/new.kvr "10001 1|${rest}")
+execute_process(COMMAND ${KVR} datastring ${WORK}/new.kvr OUTPUT_VARIABLE want RESULT_VARIABLE rc)
+foreach(text "1 0001 1|${rest}" "junk|10001 1|${rest}")
+  file(WRITE ${WORK}/old.kvr "${text}")
+  execute_process(COMMAND ${KVR} datastring ${WORK}/old.kvr OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+  check_output("kvr datastring of [${text}]" "${want}")
+endforeach()
+
 # ---- help and version -----------------------------------------------------------
 execute_process(COMMAND ${KVR} --version OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0 OR NOT err STREQUAL "" OR NOT out MATCHES "^kvr \\(KVRDesigner\\) [0-9]+\\.[0-9][0-9]\nKelvra library [0-9]+\\.[0-9][0-9]\n$")

@@ -660,14 +660,14 @@ int32_t SetSeriesDataFile(int32_t nCtrlId, int32_t nRegion, int32_t nSeries, con
     RegionDef* r = Region(c, nRegion);
     if (!r) return KVR_ERR_NOREGION;
     if (nSeries < 1 || size_t(nSeries) > r->series.size()) return KVR_ERR_NOSERIES;
-    if (nWhich != 0 && nWhich != 1) return KVR_ERR_BADARG;
     DataFileRequest req{CallerText(sFile, 4096), CallerText(sLines, 256), CallerText(sFields, 4096),
                         CallerText(sSeparator, 8)};
     std::vector<double> values;
     int n = ReadDataFile(req, values);
     if (n < 0) return n;
     SeriesDef& s = r->series[size_t(nSeries - 1)];
-    (nWhich == 1 ? s.values2 : s.values) = std::move(values);
+    // Any other value than 0 is the Y list: BASIC's TRUE is -1 in some dialects, 1 in others.
+    (nWhich != 0 ? s.values2 : s.values) = std::move(values);
     c->scene.reset();
     return n;
 }

@@ -80,12 +80,17 @@ void DrawWatermark(const ChartDef& chart, Scene& sc, TextMeasurer& tm) {
     Font font{chart.fontName, 0, true};
     font.size = wm.fontSize > 0 ? PtToPx(std::min(wm.fontSize, 500)) : 0;
     const bool diagonal = wm.align == KVR_WATERMARK_DIAGONAL;
+    // Across the chart from its lower left to its upper right corner.
+    const double angle = diagonal ? std::atan2(sc.height, sc.width) * 180 / 3.14159265358979 : 0;
     if (font.size <= 0) {
-        // About half the chart's width (its diagonal when written across it).
+        // About half the chart's width, or 60 % of its diagonal, and never taller than a
+        // third of the chart.
         const double room = diagonal ? std::hypot(sc.width, sc.height) * 0.6 : sc.width * 0.5;
         font.size = 40;
-        const double w = tm.Measure(wm.text, font).w;
-        font.size = std::clamp(w > 0 ? 40 * room / w : 40, 8.0, 400.0);
+        const TextSize at40 = tm.Measure(wm.text, font);
+        font.size = at40.w > 0 ? 40 * room / at40.w : 40;
+        if (at40.h > 0) font.size = std::min(font.size, 40 * sc.height / 3 / at40.h);
+        font.size = std::clamp(font.size, 8.0, 400.0);
     }
     TextSize size = tm.Measure(wm.text, font);
     Argb color = ResolveColor(wm.color, 0xFF808080);
@@ -100,12 +105,7 @@ void DrawWatermark(const ChartDef& chart, Scene& sc, TextMeasurer& tm) {
     const double y = row == 0 ? margin : row == 2 ? sc.height - margin - h : (sc.height - h) / 2;
     t.box = {x, y, w, h};
     t.align = col == 0 ? HAlign::Left : col == 2 ? HAlign::Right : HAlign::Center;
-    if (diagonal) {
-        // A rotated box is given across the turn; the text runs along its height.
-        t.box = {(sc.width - h) / 2, (sc.height - w) / 2, h, w};
-        t.rotation = 90;
-        t.align = HAlign::Center;
-    }
+    if (diagonal) t.rotation = int(std::lround(angle)), t.align = HAlign::Center;
     sc.Tag(Role::Watermark);
     sc.Text(std::move(t));
 }

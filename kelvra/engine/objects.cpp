@@ -188,7 +188,8 @@ void DrawObject(const CustomObject& o, const ChartDef& chart, Scene& sc, TextMea
     case KVR_CO_POLYGON: {
         std::vector<Point> p = Points(o);
         if (p.size() < 2) return;
-        if (o.lineType == 1 && p.size() >= 3) p = SplineThrough(p, true);
+        // A polygon's line type is a switch (BASIC's TRUE may be -1).
+        if (o.lineType != 0 && p.size() >= 3) p = SplineThrough(p, true);
         sc.Fill(Path::Polygon(p), Paint::Solid(Opacity(ResolveColor(o.backColor, 0xFFB8C8DA), o.transparency)));
         sc.Stroke(Path::Polygon(p), Pen{line, 1, Dash::Solid, true});
         break;

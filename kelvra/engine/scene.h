@@ -92,7 +92,8 @@ struct Font {
 enum class HAlign : uint8_t { Left, Center, Right };
 
 // A text is centred vertically in its box; rotation 90 reads upwards,
-// -90 downwards. In a rotated box the alignment runs along the text.
+// -90 downwards (degrees, turned about the box's centre; other angles for the
+// watermark). In a box turned by 90 the alignment runs along the text.
 struct TextItem {
     std::string text;
     Font font;

@@ -358,7 +358,7 @@ extern "C" {
 #define KVR_WATERMARK_BOTTOMLEFT 6
 #define KVR_WATERMARK_BOTTOM 7
 #define KVR_WATERMARK_BOTTOMRIGHT 8
-#define KVR_WATERMARK_DIAGONAL 9      /* across the chart, reading upwards */
+#define KVR_WATERMARK_DIAGONAL 9      /* from the lower left to the upper right corner */
 
 /* ---- records: byte-packed, little-endian, texts zero-terminated --------- */
 #pragma pack(push, 1)
@@ -717,8 +717,8 @@ KVR_API int32_t KVR_CALL KVR_AddHighLowSeries(int32_t nCtrlId, int32_t nRegion, 
      sFields:    1-based field numbers joined by "," (e.g. "2,3,4,5");
                  empty: every field of each line.
      sSeparator: the field separator; empty: ",".
-     nWhich:     0 the values (X values of an XY series), 1 the Y values of
-                 an XY series.
+     nWhich:     0 the values (X values of an XY series), 1 (or any value
+                 but 0, such as a BASIC TRUE) the Y values of an XY series.
    Several fields fill the series line by line: each line appends its fields
    in the order listed, so "2,3,4,5" gives a high-low series one
    open/high/low/close point per line, and "2,3" gives a floating bar one

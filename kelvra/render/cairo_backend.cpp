@@ -160,9 +160,8 @@ public:
         cairo_text_extents(cr_, text.c_str(), &te);
         cairo_font_extents(cr_, &fe);
         cairo_translate(cr_, t.box.Cx(), t.box.Cy());
-        double along = t.box.w;
-        if (t.rotation == 90) cairo_rotate(cr_, -kPi / 2), along = t.box.h;
-        if (t.rotation == -90) cairo_rotate(cr_, kPi / 2), along = t.box.h;
+        double along = t.rotation == 90 || t.rotation == -90 ? t.box.h : t.box.w;
+        if (t.rotation != 0) cairo_rotate(cr_, -t.rotation * kPi / 180);
         double x = t.align == HAlign::Left ? -along / 2 : t.align == HAlign::Right ? along / 2 - te.x_advance
                                                                                    : -te.x_advance / 2;
         double y = (fe.ascent - fe.descent) / 2;

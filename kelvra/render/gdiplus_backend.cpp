@@ -229,9 +229,8 @@ public:
         G::REAL height = font->GetHeight(G::REAL(96));
         G::GraphicsState state = g_.Save();
         g_.TranslateTransform(G::REAL(t.box.Cx()), G::REAL(t.box.Cy()));
-        double along = t.box.w;
-        if (t.rotation == 90) g_.RotateTransform(-90), along = t.box.h;
-        if (t.rotation == -90) g_.RotateTransform(90), along = t.box.h;
+        double along = t.rotation == 90 || t.rotation == -90 ? t.box.h : t.box.w;
+        if (t.rotation != 0) g_.RotateTransform(-G::REAL(t.rotation));
         double x = t.align == HAlign::Left    ? -along / 2
                    : t.align == HAlign::Right ? along / 2 - bounds.Width
                                               : -bounds.Width / 2;

@@ -205,7 +205,14 @@ LRESULT CALLBACK ControlProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         }
         return 0;
     case WM_CAPTURECHANGED:
-        if (ControlState* st = State(w)) st->dragging = false;
+        // The mouse taken away mid-drag (a window coming to the front): the parent hears
+        // of a release, so that it does not go on dragging.
+        if (ControlState* st = State(w); st && st->dragging) {
+            st->dragging = false;
+            POINT at = st->lastMouse;
+            ScreenToClient(w, &at);
+            Notify(w, KVR_LBUTTONUP, MAKELPARAM(at.x, at.y));
+        }
         break;
     case WM_NOTIFY: {
         auto* hdr = reinterpret_cast<NMHDR*>(lp);

@@ -119,15 +119,16 @@ TEST(ActiveXSourceTest, SpellingPerSystem) {
         {kDevVbNetActiveX,
          {"Sub DoTheChart()", "    Dim nRetval AS LONG", "    Dim oRegion AS Kelvra.clRegion", " ",
           "    With AxKelvraX1", "        .Reset",
-          "        .SetProperties 600, 450, Kelvra.KVR_Colors.Default, Kelvra.CtrlStyle.KVR_CTRLSTYLEFLAT,\"\", "
-          "\"Tahoma\", 0, 0, Kelvra.KVR_Colors.Default, Kelvra.KVR_Colors.Default",
+          // VB .NET takes arguments only between brackets.
+          "        .SetProperties (600, 450, Kelvra.KVR_Colors.Default, Kelvra.CtrlStyle.KVR_CTRLSTYLEFLAT,\"\", "
+          "\"Tahoma\", 0, 0, Kelvra.KVR_Colors.Default, Kelvra.KVR_Colors.Default)",
           "        '************** Add Region 1 ***************************** ", "        .AddRegion",
           "        oRegion = .get_KVRRegion(1)", "        With oRegion"},
          "            '************** Add grid to region 1 ***************************** \r\n"
          "            .AddGrid\r\n"
          "            With .Grid\r\n"
-         "                .SetProperties Kelvra.KVR_Colors.Default, FALSE, 0, 0, 0, 0, "
-         "Kelvra.GridBicolorMode.KVR_BICOLOR_NONE\r\n"
+         "                .SetProperties (Kelvra.KVR_Colors.Default, FALSE, 0, 0, 0, 0, "
+         "Kelvra.GridBicolorMode.KVR_BICOLOR_NONE)\r\n"
          "            End With 'Grid\r\n",
          "        End With 'Region(1)\r\n        nRetVal = .DRAW(TRUE)\r\n    End With 'KelvraX1\r\nEND SUB"},
         {kDevXailer,
@@ -495,7 +496,7 @@ TEST(ActiveXSourceTest, LineVolumeAndHighLowSeries) {
               "            '************** Add Series 1 to region 1 ******************************* \r\n"
               "            .AddLineSeries\r\n"
               "            With .LineSeries(1)\r\n"
-              "                .SetProperties KVR_LINE, KVR_LINE_FLAT, , FALSE, Default, KVR_SYMBOL_STAR, 1 ,"
+              "                .SetProperties KVR_LINE, KVR_LINE_FLAT, 0, FALSE, Default, KVR_SYMBOL_STAR, 1 ,"
               "KVR_VLABEL_NONE, KVR_HATCHBRUSH_OFF\r\n"
               "                .PointsPerColumnString = \"2*3\"\r\n"
               "                '****** Set data values ******\r\n"
@@ -571,8 +572,9 @@ TEST(ActiveXSourceTest, GridlessSeries) {
 }
 
 // The constant tables name no pie alignment 0 (a full pie, never chosen): an assignment
-// gets the number, as an empty value or VB .NET's qualifier alone would not compile; in
-// a SetProperties list the empty place stays, which means the same default.
+// gets the number, as an empty value or VB .NET's qualifier alone would not compile, and
+// so does a SetProperties list in VB6 and VB .NET, which leave out only optional
+// arguments; Xailer keeps the empty place, which means the same default.
 TEST(ActiveXSourceTest, UnnamedValuesAreWrittenAsNumbers) {
     auto doc = OneSeries(51);
     doc->Region(1).Series(1).nStyle = 55;
@@ -580,7 +582,8 @@ TEST(ActiveXSourceTest, UnnamedValuesAreWrittenAsNumbers) {
     EXPECT_TRUE(Contains(Generate(*doc, kActiveXExtended, kDevVb6ActiveX), ".Alignment = 0\r\n"));
     EXPECT_TRUE(Contains(Generate(*doc, kActiveXExtended, kDevXailer), ":Alignment := 0\r\n"));
     EXPECT_TRUE(Contains(Generate(*doc, kActiveXExtended, kDevVbNetActiveX), ".Alignment = 0\r\n"));
-    EXPECT_TRUE(Contains(Generate(*doc, kActiveXCompact, kDevVb6ActiveX), ".SetProperties KVR_DONUT_FLAT, , "));
+    EXPECT_TRUE(Contains(Generate(*doc, kActiveXCompact, kDevVb6ActiveX), ".SetProperties KVR_DONUT_FLAT, 0, "));
+    EXPECT_TRUE(Contains(Generate(*doc, kActiveXCompact, kDevXailer), ":SetProperties (KVR_DONUT_FLAT, , "));
     const std::string vbNet = Generate(*doc, kActiveXCompact, kDevVbNetActiveX);
     EXPECT_TRUE(Contains(vbNet, "KVR_DONUT_FLAT, 0, ")) << vbNet;
 }
@@ -694,19 +697,19 @@ TEST(ActiveXSourceTest, CustomObjectsInVbNet) {
               "        .AddCustomObjectBox\r\n"
               "        oCOBox = .get_CustomObjectBox(1)\r\n"
               "        With oCOBox\r\n"
-              "            .SetProperties 1, 0, 0, 0, Kelvra.COBoxStyle.KVR_BOX_NONE, Kelvra.KVR_Colors.Default, "
-              "Kelvra.KVR_Colors.Default, 0\r\n"
+              "            .SetProperties (1, 0, 0, 0, Kelvra.COBoxStyle.KVR_BOX_NONE, Kelvra.KVR_Colors.Default, "
+              "Kelvra.KVR_Colors.Default, 0)\r\n"
               "        End With 'CustomObjectBox # 1\r\n"
               "        .AddCustomObjectCircle\r\n"
               "        oCOCircle = .get_CustomObjectCircle(1)\r\n"
               "        With oCOCircle\r\n"
-              "            .SetProperties 2, 0, 0, Kelvra.COCircleStyle.KVR_CIRCLE_FLAT, Kelvra.KVR_Colors.Default, Kelvra.KVR_Colors.Default, 0\r\n"
+              "            .SetProperties (2, 0, 0, Kelvra.COCircleStyle.KVR_CIRCLE_FLAT, Kelvra.KVR_Colors.Default, Kelvra.KVR_Colors.Default, 0)\r\n"
               "        End With 'CustomObjectCircle # 1\r\n"
               "        .AddCustomObjectBox\r\n"
               "        oCOBox = .get_CustomObjectBox(2)\r\n"
               "        With oCOBox\r\n"
-              "            .SetProperties 3, 0, 0, 0, Kelvra.COBoxStyle.KVR_BOX_NONE, Kelvra.KVR_Colors.Default, "
-              "Kelvra.KVR_Colors.Default, 0\r\n"
+              "            .SetProperties (3, 0, 0, 0, Kelvra.COBoxStyle.KVR_BOX_NONE, Kelvra.KVR_Colors.Default, "
+              "Kelvra.KVR_Colors.Default, 0)\r\n"
               "        End With 'CustomObjectBox # 2\r\n");
     // The other systems name the objects by their number.
     EXPECT_TRUE(Contains(Generate(*doc, kActiveXCompact, kDevXailer),
@@ -740,9 +743,9 @@ TEST(ActiveXSourceTest, LineObjects) {
               "            .YEnd = 40\r\n"
               "        End With 'CustomObjectLine # 1\r\n");
     EXPECT_TRUE(Contains(Generate(*doc, kActiveXCompact, kDevVbNetActiveX),
-                         "            .SetProperties 10, 20, 30, 40, Kelvra.COLineStyle.KVR_FLAT_LINE, "
+                         "            .SetProperties (10, 20, 30, 40, Kelvra.COLineStyle.KVR_FLAT_LINE, "
                          "Kelvra.KVR_Colors.Red, FALSE, 2, Kelvra.COAnchor.KVR_ANCHOR_NONE, "
-                         "Kelvra.COAnchor.KVR_ANCHOR_ARROW_OPEN\r\n        End With"));
+                         "Kelvra.COAnchor.KVR_ANCHOR_ARROW_OPEN)\r\n        End With"));
     // More points than two; a stated count beyond the lists is not trusted.
     SetObjectPoints(*doc, 1, {1, 2, 3}, {4, 5, 6});
     o.nPointCount = 9;
@@ -822,12 +825,16 @@ TEST(ActiveXSourceTest, TextImageSymbolAndPolygonObjects) {
 }
 
 // The control takes the values of SetProperties by position, so an empty first value
-// (an empty text, or a value without a constant name) keeps its place.
+// (an empty text, or a value without a constant name) keeps its place: left out where
+// the system allows it (Xailer, VBScript), else as the empty literal or the number
+// (VB6 and VB .NET leave out only optional arguments).
 TEST(ActiveXSourceTest, EmptyFirstValueKeepsItsPlace) {
     // An image object with no path, as read from its chart file.
     ChartDocument image;
     ASSERT_TRUE(LoadChartText(image, "010011|010055|010105|010117|0101280|0101315", "img.kvr"));
     EXPECT_TRUE(Contains(Generate(image, kActiveXCompact, kDevVb6ActiveX),
+                         "\r\n        With .CustomObjectImage(1)\r\n            .SetProperties \"\", 5, 7, 80, 15\r\n"));
+    EXPECT_TRUE(Contains(Generate(image, kActiveXCompact, kDevAsp),
                          "\r\n        With .CustomObjectImage(1)\r\n            .SetProperties , 5, 7, 80, 15\r\n"));
     EXPECT_TRUE(Contains(Generate(image, kActiveXCompact, kDevXailer), "      :SetProperties (, 5, 7, 80, 15)\r\n"));
 
@@ -845,19 +852,19 @@ TEST(ActiveXSourceTest, EmptyFirstValueKeepsItsPlace) {
              r.Series(1).nType = 51;
              r.Series(1).nStyle = 99;
          },
-         "                .SetProperties , , KVR_EXPLODE_NONE, FALSE, KVR_VLABEL_NONE, KVR_HATCHBRUSH_OFF, 0\r\n"},
+         "                .SetProperties 99, 0, KVR_EXPLODE_NONE, FALSE, KVR_VLABEL_NONE, KVR_HATCHBRUSH_OFF, 0\r\n"},
         {"data-axis alignment without a name", [](ChartDocument& d) { d.Region(1).dataAxis.nAlignment = 0; },
-         "                .SetProperties , 0, 100, 11, 8, Default, Default, KVR_LINESTYLESOLID, 0, \"\", \"\", \"\", "
+         "                .SetProperties 0, 0, 100, 11, 8, Default, Default, KVR_LINESTYLESOLID, 0, \"\", \"\", \"\", "
          "KVR_TEXTCENTER\r\n"},
         {"legend alignment without a name", [](ChartDocument& d) { d.Region(1).legend.nLegendAlign = 10; },
-         "                .SetProperties , White, KVR_LEGENDRECT, Default, 8, FALSE\r\n"},
+         "                .SetProperties 10, White, KVR_LEGENDRECT, Default, 8, FALSE\r\n"},
         {"text object without text",
          [](ChartDocument& d) {
              d.Object(1).nNumber = 1;
              d.Object(1).nType = 1;
              SetObjectText(d, 1, "");
          },
-         "            .SetProperties , 0, 0, 0, 0, KVR_BOX_NONE, Default, Default, 0, KVR_LINE_HORIZONTAL, Default, "
+         "            .SetProperties \"\", 0, 0, 0, 0, KVR_BOX_NONE, Default, Default, 0, KVR_LINE_HORIZONTAL, Default, "
          "KVR_TEXTCENTER, FALSE, 0\r\n"},
     };
     for (const Case& c : cases) {

@@ -51,11 +51,12 @@ if(NOT rc EQUAL 0 OR at LESS 0)
   message(FATAL_ERROR "include path: exit ${rc}")
 endif()
 
-# An image object without a path: its empty first value keeps its place.
+# An image object without a path: its empty first value keeps its place, as the empty
+# literal in VB6 (which leaves out only optional arguments).
 file(WRITE ${WORK}/img.kvr "010011|010055|010105|010117|0101280|0101315")
 execute_process(COMMAND ${KVR} source ${WORK}/img.kvr --system vb6-activex --style compact
                 OUTPUT_VARIABLE out RESULT_VARIABLE rc)
-string(FIND "${out}" "\n            .SetProperties , 5, 7, 80, 15\n" at)
+string(FIND "${out}" "\n            .SetProperties \"\", 5, 7, 80, 15\n" at)
 if(NOT rc EQUAL 0 OR at LESS 0)
   message(FATAL_ERROR "image without a path: exit ${rc}, [${out}]")
 endif()

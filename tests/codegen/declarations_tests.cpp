@@ -15,7 +15,7 @@
 #include <string>
 
 #include "activex_source.h"
-#include "chart_generator.h"
+#include "chart_corpus.h"
 #include "datastring.h"
 #include "declarations.h"
 #include "dev_systems.h"
@@ -207,18 +207,9 @@ std::string Faults(const std::string& text, int code, const Declared& d) {
     return faults;
 }
 
-// Example charts, chart fixtures and generated charts, each with a name to report.
-std::vector<std::pair<std::string, std::unique_ptr<ChartDocument>>> Charts(int generated) {
-    std::vector<std::pair<std::string, std::unique_ptr<ChartDocument>>> out;
-    for (const char* folder : {"docs/examples", "tests/preview/charts", "tests/fuzz/corpus"})
-        for (const auto& e : fs::directory_iterator(fs::path(KVR_SOURCE_DIR) / folder)) {
-            if (e.path().extension() != ".kvr") continue;
-            auto doc = OpenState();
-            if (ReadDataString(*doc, e.path().string())) out.emplace_back(e.path().filename().string(), std::move(doc));
-        }
-    ChartGenerator gen(31, "C:\\Charts\\data.csv");
-    for (int i = 0; i < generated; ++i) out.emplace_back("generated " + std::to_string(i), gen.Next());
-    return out;
+std::vector<corpus::Chart> Charts(int generated) {
+    return corpus::Charts(KVR_SOURCE_DIR, {"docs/examples", "tests/preview/charts", "tests/fuzz/corpus"}, generated,
+                          fs::temp_directory_path() / "kvr-declarations-tests");
 }
 
 TEST(Declarations, HeaderAndConstantTablesAgree) {
@@ -297,7 +288,7 @@ TEST(Declarations, NoVb6StatementOfTheActiveXTextHoldsMoreThan24Continuations) {
     big->Object(1).nNumber = 1, big->Object(1).nType = kObjectText;
     SetObjectText(*big, 1, std::string(6000, 'x'));
     big->nObjectCount = 1;
-    charts.emplace_back("long texts", std::move(big));
+    charts.push_back({"long texts", std::move(big)});
     for (const auto& [name, doc] : charts)
         for (int style : {kActiveXExtended, kActiveXCompact}) {
             const std::string text = GenerateActiveXSource(*doc, style, kDevVb6ActiveX, SourceContext{});

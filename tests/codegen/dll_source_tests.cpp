@@ -93,7 +93,7 @@ TEST(DllSourceTest, SpellingPerSystem) {
         {kDevBcx, "    Dim i AS LONG", "    Dim sTemp AS STRING", "    DIM DYNAMIC aData[0] AS DOUBLE",
          "    nRetVal = KVR_CreateChart(hParentDlg,ID_KVR1,10,10,600,450,ColorDefault,KVR_CTRLSTYLEFLAT,FALSE,\"\",\"Tahoma\", 0, ColorDefault)",
          "    nRetVal = KVR_Draw(ID_KVR1)"},
-        {kDevVbNetDll, "    Dim i AS INTEGER", "    Dim sTemp AS STRING", "    Dim aData() AS DOUBLE",
+        {kDevVbNetDll, "    Dim i AS INTEGER", "    Dim sTemp AS STRING", "    Dim aData(0) AS DOUBLE",
          "    nRetVal = KVR_CreateChartOnDC(hDC,ID_KVR1,10,10,600,450,Kelvra.KVR_Colors.ColorDefault,Kelvra.CtrlStyle.KVR_CTRLSTYLEFLAT,FALSE,\"\",\"Tahoma\", Kelvra.KVR_Colors.ColorDefault)",
          "    nRetVal = KVR_Draw(ID_KVR1)"},
     };
@@ -119,8 +119,8 @@ TEST(DllSourceTest, ArrayDeclarationsPerSystem) {
                          "    DIM DYNAMIC aPPC[0]  AS LONG\r\n    DIM DYNAMIC aColor[0] AS LONG\r\n"
                          "    DIM DYNAMIC aXPos[0] AS LONG\r\n    DIM DYNAMIC aYPos[0] AS LONG\r\n \r\n"));
     EXPECT_TRUE(Contains(Generate(*doc, kStyleCompact, kDevVbNetDll),
-                         "    Dim aData() AS DOUBLE\r\n    Dim aData2() AS DOUBLE\r\n    Dim aPPC() AS INTEGER\r\n"
-                         "    Dim aColor() AS INTEGER\r\n    Dim aXPos() AS INTEGER\r\n    Dim aYPos() AS INTEGER\r\n \r\n"));
+                         "    Dim aData(0) AS DOUBLE\r\n    Dim aData2(0) AS DOUBLE\r\n    Dim aPPC(0) AS INTEGER\r\n"
+                         "    Dim aColor(0) AS INTEGER\r\n    Dim aXPos(0) AS INTEGER\r\n    Dim aYPos(0) AS INTEGER\r\n \r\n"));
     EXPECT_TRUE(Contains(Generate(*doc, kStyleCompact, kDevVb6Dll),
                          "    ReDim aColor(0) AS LONG\r\n    ReDim aXPos(0) AS LONG\r\n    ReDim aYPos(0) AS LONG\r\n \r\n"));
     auto plain = NewChart();

@@ -69,7 +69,8 @@ TEST_F(ApiTest, RegionsAndSeriesAreNumberedInOrderAndCheckedOnUse) {
     EXPECT_EQ(AddLine(v, LineRec(21)), 2);
     EXPECT_EQ(KVR_SetSeriesDataFile(kChart, 1, 3, "x.csv", "", "", ",", 0), KVR_ERR_NOSERIES);
     EXPECT_EQ(KVR_SetSeriesDataFile(kChart, 1, 0, "x.csv", "", "", ",", 0), KVR_ERR_NOSERIES);
-    EXPECT_EQ(KVR_SetSeriesDataFile(kChart, 1, 1, "x.csv", "", "", ",", 5), KVR_ERR_BADARG);
+    // Any list number but 0 is the Y list (a BASIC TRUE may be -1): here its file is missing.
+    EXPECT_EQ(KVR_SetSeriesDataFile(kChart, 1, 1, "no such x.csv", "", "", ",", -1), KVR_ERR_FILE);
     for (int i = 0; i < KVR_MAX_REGIONS - 2; ++i) ASSERT_GT(KVR_AddRegionI(kChart, &r), 0);
     EXPECT_EQ(KVR_AddRegionI(kChart, &r), KVR_ERR_LIMIT);
 }

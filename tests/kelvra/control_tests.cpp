@@ -221,6 +221,12 @@ TEST_F(ControlTest, AClickItsMovesAndItsReleaseReachTheParent) {
     GetWindowRect(w, &after);
     EXPECT_EQ(after.left - before.left, 7);
     EXPECT_EQ(after.top - before.top, -3);
+
+    // The mouse taken away mid-drag ends the drag with a release, so the parent stops.
+    g_received = {};
+    SendMessageW(w, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(b.x, b.y));
+    ReleaseCapture();
+    EXPECT_EQ(g_received.codes, (std::vector<int>{KVR_LBUTTONDOWN, KVR_LBUTTONUP}));
 }
 
 TEST_F(ControlTest, TooltipsTakeTheGivenWidth) {

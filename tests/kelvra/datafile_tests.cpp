@@ -99,7 +99,8 @@ TEST(DataFile, FillsSeriesThroughTheInterface) {
     ASSERT_EQ(KVR_AddXYSeriesI(kChart, 1, nullptr, 0, nullptr, 0, &xy), 2);
     EXPECT_EQ(KVR_SetSeriesDataFile(kChart, 1, 1, prices.c_str(), "-1,-1", "2,3,4,5", ",", 0), 12);
     EXPECT_EQ(KVR_SetSeriesDataFile(kChart, 1, 2, prices.c_str(), "2,3", "2", ",", 0), 2);
-    EXPECT_EQ(KVR_SetSeriesDataFile(kChart, 1, 2, prices.c_str(), "2,3", "5", ",", 1), 2);
+    // VB6 and VB .NET pass their TRUE, -1, for the Y list.
+    EXPECT_EQ(KVR_SetSeriesDataFile(kChart, 1, 2, prices.c_str(), "2,3", "5", ",", -1), 2);
     const kelvra::RegionDef& r = kelvra::FindChart(kChart)->def.regions[0];
     EXPECT_EQ(r.series[0].values.size(), 12u);
     EXPECT_EQ(r.series[1].values, (std::vector<double>{10, 12}));

@@ -15,8 +15,12 @@
 #include <memory>
 #include <string>
 
+#include <filesystem>
+#include <vector>
+
 #include "activex_source.h"
 #include "chart_document.h"
+#include "chart_generator.h"
 #include "datastring.h"
 #include "dev_systems.h"
 #include "kelvrax_test_support.h"
@@ -168,5 +172,46 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ScriptCase>& info) {
         return std::string(info.param.chart) + "_" + info.param.styleName;
     });
+
+// Every ASP text parses: the example charts, the chart fixtures and generated charts, in
+// every style, each text a Sub of one script that the script host compiles and never
+// calls. A text the engine refuses is named by trying the texts one by one.
+TEST(AspScriptParse, TheScriptHostTakesEveryAspText) {
+    std::vector<std::pair<std::string, std::string>> texts;
+    auto add = [&](const std::string& name, kvr::ChartDocument& doc) {
+        for (int style : {kvr::kActiveXExtended, kvr::kActiveXCompact, kvr::kActiveXDataString})
+            texts.emplace_back(name + ", style " + std::to_string(style),
+                               kvr::GenerateActiveXSource(doc, style, kvr::kDevAsp, kvr::SourceContext{}));
+    };
+    for (const auto& e : std::filesystem::directory_iterator(KVR_CHARTS_DIR)) {
+        if (e.path().extension() != ".kvr") continue;
+        auto doc = std::make_unique<kvr::ChartDocument>();
+        kvr::PrepareForOpen(*doc);
+        ASSERT_TRUE(kvr::ReadDataString(*doc, e.path().string()));
+        add(e.path().filename().string(), *doc);
+    }
+    ChartGenerator gen(8, "C:\\Charts\\data.csv");
+    for (int i = 0; i < 60; ++i) add("generated " + std::to_string(i), *gen.Next());
+
+    const std::wstring folder = NewWorkFolder(L"kelvrax-asp-parse");
+    auto script = [](const std::string& text, size_t n) {
+        return "Sub Chart" + std::to_string(n) + "()\r\n" + text + (text.ends_with("\r\n") ? "" : "\r\n") +
+               "End Sub\r\n";
+    };
+    std::string all = "WScript.Echo \"parsed\"\r\n";
+    for (size_t i = 0; i < texts.size(); ++i) all += script(texts[i].second, i);
+    ASSERT_TRUE(WriteFile(folder + L"\\all.vbs", all));
+    std::string output;
+    int code = RunProcess(L"cscript.exe //nologo all.vbs", folder, &output);
+    if (code == 0 && output.find("parsed") != std::string::npos) return;
+    std::string refused;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        WriteFile(folder + L"\\one.vbs", "WScript.Echo \"parsed\"\r\n" + script(texts[i].second, i));
+        std::string one;
+        if (RunProcess(L"cscript.exe //nologo one.vbs", folder, &one) != 0 || one.find("parsed") == std::string::npos)
+            refused += texts[i].first + ": " + one + "\n";
+    }
+    FAIL() << "the script host refuses " << (refused.empty() ? std::string("the whole script: ") + output : refused);
+}
 
 }  // namespace
