@@ -39,7 +39,7 @@ void RegisterFileAssociation(const ShellState& shell) {
 
 void ReadSettings(ChartDocument& doc, ShellState& shell, const std::string& cmdFile) {
     std::string lastFile = Get("LastFile");
-    if (lastFile == "untitled") lastFile.clear();
+    if (lastFile == kUntitledName) lastFile.clear();
     shell.source.IncPath = Get("IncPath");
     shell.source.DevSystem = GetNumber("DevSystem");
     shell.source.Layout = GetNumber("Layout");
@@ -90,7 +90,7 @@ bool SaveSettingsAndChart(ChartDocument& doc, ShellState& shell, const std::stri
 
 void AddRecentFile(ShellState& shell, const std::string& name, int k) {
     auto& f = shell.sRecentFiles;
-    if (name == "untitled") return;
+    if (name == kUntitledName) return;
     if (!name.empty()) {
         if (f[1] != name) {
             int stop = 4;

@@ -10,8 +10,6 @@ namespace kvr {
 
 namespace {
 
-constexpr const char* kUntitled = "untitled";
-
 std::vector<std::pair<std::string, std::string>> ChartFilters() {
     return {{"KVR Designer Files (*.kvr)", "*.kvr"}, {"All Files (*.*)", "*.*"}};
 }
@@ -76,7 +74,7 @@ FileDialogSetup OpenChartDialogSpec() {
 
 FileDialogSetup SaveChartDialogSpec(const std::string& fileName) {
     // A save dialog that insists on an existing file could never create a new one.
-    return {"Save KVRDesigner files as", ChartFilters(), "kvr", fileName == kUntitled ? "" : fileName,
+    return {"Save KVRDesigner files as", ChartFilters(), "kvr", fileName == kUntitledName ? "" : fileName,
             kOfnPathMustExist};
 }
 
@@ -116,7 +114,7 @@ void OpenChart(Shell& shell, const std::string& fileName) {
 }
 
 bool SaveChart(Shell& shell) {
-    if (shell.doc.sFileName == kUntitled) return SaveChartAs(shell);
+    if (shell.doc.sFileName == kUntitledName) return SaveChartAs(shell);
     const bool saved = SaveTo(shell, shell.doc.sFileName);
     shell.view.SetCaption(ShellCaption(shell));
     return saved;
@@ -129,7 +127,7 @@ bool SaveChartAs(Shell& shell) {
         shell.doc.sFileName = name;
         saved = SaveTo(shell, name);
     } else {
-        shell.doc.sFileName = kUntitled;
+        shell.doc.sFileName = kUntitledName;
     }
     shell.view.SetCaption(ShellCaption(shell));
     return saved;

@@ -48,7 +48,7 @@ int SourceDialogY(int clientHeight) {
 }
 
 std::string BitmapProposedName(const std::string& chartFile) {
-    if (chartFile == "untitled") return {};
+    if (chartFile == kUntitledName) return {};
     return chartFile.size() > 4 ? chartFile.substr(0, chartFile.size() - 4) : std::string{};
 }
 

@@ -8,38 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "chart_properties.h"
 #include "dev_systems.h"
 #include "named_colors.h"
 
 namespace kvr {
-
-// The enumerations that have constant names.
-enum EnumKind : int {
-    kEnumSeriesType = 1,
-    kEnumSeriesStyle = 2,
-    kEnumSeriesLineStyle = 3,
-    kEnumSymbol = 4,
-    kEnumPieAlignment = 5,
-    kEnumHighLowStyle = 6,
-    kEnumHatchMode = 7,
-    kEnumXYSeriesStyle = 8,
-    kEnumCtrlStyle = 9,
-    kEnumDataAxisAlignment = 10,
-    kEnumLabelAxisAlignment = 11,
-    kEnumXYAxisAlignment = 12,
-    kEnumAxisLineStyle = 13,
-    kEnumTextAlignment = 14,
-    kEnumLegendAlignment = 15,
-    kEnumLegendStyle = 16,
-    kEnumValueLabels = 17,
-    kEnumGridBicolor = 18,
-    kEnumLineAnchor = 19,
-    kEnumTextLineAlignment = 20,
-    kEnumObjectType = 21,
-    kEnumObjectLineStyle = 22,
-    kEnumBoxStyle = 23,
-    kEnumCircleStyle = 24,
-};
 
 // The constant naming a value of an enumeration for a development system:
 // "%KVR_BARSINGLE" for PowerBASIC (and any code not listed below), "KVR_BARSINGLE" for

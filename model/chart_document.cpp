@@ -1,4 +1,5 @@
 #include "chart_document.h"
+#include "chart_properties.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -28,18 +29,6 @@ RegionRecord* NewRegions() {
     void* block = std::calloc(kRegionCount, sizeof(RegionRecord));
     if (!block) throw std::bad_alloc();
     return static_cast<RegionRecord*>(block);
-}
-
-void ResetXYAxis(XYAxisGroup& a, int32_t alignment) {
-    a.nMinValue = 0;
-    a.nMaxValue = 100;
-    a.nTickCount = 11;
-    a.nFontsize = 8;
-    a.nDecimalDigits = 0;
-    a.nAlignment = alignment;
-    a.nTextColor = 0;
-    a.nLineColor = 0;
-    a.nLineStyle = 0;
 }
 
 bool ValidObjectSlot(int slot) { return slot >= 1 && slot <= kObjectCount; }
@@ -107,87 +96,16 @@ void ResetDocument(ChartDocument& doc) {
 }
 
 void ApplyDefaults(ChartDocument& doc) {
-    ControlProps& c = doc.control;
-    c.nHelpingGridSize = 0;
-    c.nHelpingGridColor = 0;
-    c.nWidth = 600;
-    c.nHeight = 450;
-    c.nRegionCount = 1;
-    c.nReserved6 = 1;
-    c.nCtrlStyle = 0;
-    c.nBackColor = 0;
-    c.nDataVersion = kDataVersion;
-    c.sBgImage.Set("");
-    c.sFontName.Set(kDefaultFontName);
-    c.nToolTipWidth = 0;
-    c.nBitmapBKColor = 0;
-    c.nReserved14 = c.nReserved15 = c.nReserved16 = 0;
-    c.nReserved17 = c.nReserved18 = c.nReserved19 = 0;
-
+    ApplyPropertyDefaults(doc.control);
     doc.Region(1).nUsed = 1;
     doc.Region(1).nShowBorder = 0;
     for (int i = 1; i <= kRegionCount; ++i) ResetRegion(doc, i);
-    doc.sFileName = "untitled";
+    doc.sFileName = kUntitledName;
 }
 
 void ResetRegion(ChartDocument& doc, int region) {
     if (region < 1 || region > kRegionCount) return;
-    RegionRecord& r = doc.Region(region);
-    r.nLeft = 5;
-    r.nTop = 5;
-    r.nWidth = -5;
-    r.nHeight = -5;
-    r.caption.nFontSize = 10;
-    r.caption.nIsBold = 1;
-    r.nAxisKind = 0;
-    r.grid.nAsGradient = 0;
-    r.grid.nLeft = r.grid.nTop = r.grid.nWidth = r.grid.nHeight = 0;
-    r.nDataAxisOn = 1;
-    r.dataAxis.nMinValue = 0;
-    r.dataAxis.nMaxValue = 100;
-    r.dataAxis.nTickCount = 11;
-    r.dataAxis.nFontsize = 8;
-    r.dataAxis.nDecimalDigits = 0;
-    r.nDataAxis2On = 0;
-    r.nReserved29 = 0;
-    r.dataAxis2.nMinValue = 0;
-    r.dataAxis2.nMaxValue = 0;
-    r.dataAxis2.nDecimalDigits = 0;
-    r.nLabelAxisOn = 1;
-    r.labelAxis.nCount = 0;
-    r.labelAxis.nTickCount = 5;
-    r.labelAxis.nFontsize = 8;
-    r.nReserved41 = 0;
-    r.legend.nLegendFontSize = 8;
-    r.legend.nLegendIsBold = 0;
-    r.labelAxis.nTextAlignment = 0;
-    r.caption.nBackColor = 0;
-    r.caption.nTextColor = 0;
-    r.grid.nGridBackColor = 0;
-    r.dataAxis.nAlignment = 1;
-    r.labelAxis.nAlignment = 8;
-    r.dataAxis.nTextColor = r.dataAxis.nLineColor = r.dataAxis.nLineStyle = 0;
-    r.labelAxis.nTextColor = r.labelAxis.nLineColor = r.labelAxis.nLineStyle = 0;
-    r.legend.nLegendAlign = -1;
-    r.legend.nLegendBackColor = 0;
-    r.legend.nLegendStyle = 2;
-    r.legend.nLegendTextColor = 0;
-    ResetXYAxis(r.xAxis1, 12);
-    ResetXYAxis(r.yAxis1, 9);
-    ResetXYAxis(r.xAxis2, 0);
-    ResetXYAxis(r.yAxis2, 0);
-    r.nReserved113 = 1;
-    r.caption.sText.Set("");
-    r.legend.sLegendText.Set("");
-    r.dataAxis.sUnit.Set("");
-    r.dataAxis.sText.Set("");
-    r.dataAxis2.sUnit.Set("");
-    r.dataAxis2.sText.Set("");
-    r.labelAxis.sLabels.Set("");
-    r.sReservedFile.Set("");
-    r.sReservedA.Set("");
-    r.sReservedB.Set("");
-    r.sReservedSep.Set("");
+    ApplyPropertyDefaults(doc.Region(region));
 }
 
 void ClearSeries(ChartDocument& doc, int region, int series) {

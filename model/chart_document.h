@@ -18,6 +18,8 @@ constexpr int kDataVersion = 412;
 
 // The chart font of a new chart, and of a chart file that names none.
 inline constexpr const char* kDefaultFontName = "Tahoma";
+// The file name of a chart never saved.
+inline constexpr const char* kUntitledName = "untitled";
 
 // Result of an allocation that ran out of memory.
 constexpr int kErrNoMemory = -4;
@@ -275,7 +277,7 @@ public:
     ControlProps control{};
     CustomObjectRecord objectSlots[kObjectCount]{};
 
-    std::string sFileName = "untitled";
+    std::string sFileName = kUntitledName;
     int nObjectCount = 0;
 
     // Editor cursor; never saved.

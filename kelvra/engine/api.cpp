@@ -17,6 +17,7 @@
 #include "hittest.h"
 #include "datafile.h"
 #include "kelvra.h"
+#include "kelvra_records.h"
 #include "layout.h"
 #include "registry.h"
 #include "text_util.h"
@@ -862,6 +863,27 @@ void FreeLongArray(KVR_LONGARRAY* pArray) {
 double GETVERSION() { return KVR_VERSION_NUMBER / 100.0; }
 
 }  // namespace kelvra::api
+
+// kelvra_records.h lists every field of every record: its fields fill each record.
+template <typename R>
+constexpr size_t ListedBytes() {
+    size_t n = 0;
+#define KVR_COUNT_FIELD(REC, FIELD) \
+    if constexpr (std::is_same_v<R, REC>) n += sizeof(REC::FIELD);
+    KVR_RECORD_FIELDS(KVR_COUNT_FIELD)
+#undef KVR_COUNT_FIELD
+    return n;
+}
+static_assert(ListedBytes<tKVR_CHART>() == sizeof(tKVR_CHART) && ListedBytes<tKVR_REGION>() == sizeof(tKVR_REGION) &&
+                  ListedBytes<tKVR_CAPTION>() == sizeof(tKVR_CAPTION) && ListedBytes<tKVR_GRID>() == sizeof(tKVR_GRID) &&
+                  ListedBytes<tKVR_DATAAXIS>() == sizeof(tKVR_DATAAXIS) &&
+                  ListedBytes<tKVR_LABELAXIS>() == sizeof(tKVR_LABELAXIS) &&
+                  ListedBytes<tKVR_LEGEND>() == sizeof(tKVR_LEGEND) &&
+                  ListedBytes<tKVR_BARSERIES>() == sizeof(tKVR_BARSERIES) &&
+                  ListedBytes<tKVR_LINESERIES>() == sizeof(tKVR_LINESERIES) &&
+                  ListedBytes<tKVR_GRIDLESSSERIES>() == sizeof(tKVR_GRIDLESSSERIES) &&
+                  ListedBytes<tKVR_XYSERIES>() == sizeof(tKVR_XYSERIES) && ListedBytes<tKVR_INFO>() == sizeof(tKVR_INFO),
+              "kelvra_records.h and kelvra.h disagree on a record");
 
 // Every export is the internal call under the lock and the guard; the list
 // of calls is kelvra_calls.h, checked here against kelvra.h.
