@@ -41,30 +41,22 @@ std::string_view ObjectKind(int32_t type) {
 
 }  // namespace
 
-void ActiveXWriter::Series(const RegionRecord& reg, int r) {
-    const std::string e = Fmt(r);
-    const int count = std::clamp(reg.nSeriesCount, 0, kSeriesPerRegion);
-    // Bar, line and XY series are numbered separately within the region.
-    int bars = 0, lines = 0, xys = 0;
-    for (int slot = 1; slot <= count; ++slot) {
-        const SeriesRecord& s = reg.Series(slot);
-        if (s.nUsed == 0) continue;
-        Comment(3, "************** Add Series " + Fmt(slot) + " to region " + e + " ******************************* ");
-        const int type = s.nType;
-        if (type >= 1 && type <= 6)
-            BarSeries(s, ++bars);
-        else if (type >= 21 && type <= 28)
-            LineSeries(s, ++lines);
-        else if (type == 31)
-            VolumeBarSeries(s);
-        else if (type == 41)
-            HighLowSeries(s);
-        else if (type == 51)
-            GridlessSeries(s);
-        else if (type == 70)
-            XYSeries(reg, s, ++xys);
-        // An unknown type gets its comment only.
-    }
+void ActiveXWriter::Series(const RegionRecord& reg, int r, const SeriesRecord& s, int slot) {
+    Comment(3, "************** Add Series " + Fmt(slot) + " to region " + Fmt(r) + " ******************************* ");
+    const int type = s.nType;
+    if (type >= 1 && type <= 6)
+        BarSeries(s, ++bars_);
+    else if (type >= 21 && type <= 28)
+        LineSeries(s, ++lines_);
+    else if (type == 31)
+        VolumeBarSeries(s);
+    else if (type == 41)
+        HighLowSeries(s);
+    else if (type == 51)
+        GridlessSeries(s);
+    else if (type == 70)
+        XYSeries(reg, s, ++xys_);
+    // An unknown type gets its comment only.
 }
 
 void ActiveXWriter::DataPart(const SeriesRecord& s, std::string_view fileCall) {
@@ -243,17 +235,13 @@ void ActiveXWriter::ObjectDeclarations() {
     }
 }
 
-void ActiveXWriter::CustomObjects() {
-    bool first = true;
+void ActiveXWriter::Object(const CustomObjectRecord& o, int) {
+    if (o.nType < 1) return;
+    if (!objects_) Comment(2, "************** Add CustomObjects ******************************* ");
+    objects_ = true;
+    if (ObjectKind(o.nType).empty()) return;  // no lines for an unknown type
     // Each kind is numbered on its own, in slot order.
-    int numbers[8] = {};
-    for (const CustomObjectRecord& o : doc_.objectSlots) {
-        if (o.nNumber < 1 || o.nType < 1) continue;
-        if (first) Comment(2, "************** Add CustomObjects ******************************* ");
-        first = false;
-        if (ObjectKind(o.nType).empty()) continue;  // no lines for an unknown type
-        CustomObject(o, ++numbers[o.nType]);
-    }
+    CustomObject(o, ++objectNumbers_[o.nType]);
 }
 
 void ActiveXWriter::PointStrings(const CustomObjectRecord& o, int xColumn, int yColumn) {

@@ -131,11 +131,7 @@ std::string ActiveXWriter::Text(std::string_view dataString) {
     if (DataStringStyle()) {
         Prop(2, "KVRFile", "sTemp");
     } else {
-        Chart();
-        // Only regions whose use flag is exactly 1.
-        for (int r = 1; r <= kRegionCount; ++r)
-            if (doc_.Region(r).nUsed == 1) Region(r);
-        CustomObjects();
+        WalkChart(doc_, *this);
     }
     Epilogue();
     return std::move(out_);
@@ -171,8 +167,7 @@ void ActiveXWriter::DataStringLines(std::string_view dataString) {
         Line(1, {"sTemp", sp_.assign, "sTemp + ", Quote(dataString.substr(at, kDataStringPiece))});
 }
 
-void ActiveXWriter::Chart() {
-    const ControlProps& c = doc_.control;
+void ActiveXWriter::Chart(const ControlProps& c) {
     const std::string bgImage = Quote(FieldText(c.sBgImage.View()));
     std::string font = Quote(FieldText(c.sFontName.View()));
     if (Extended()) {
@@ -196,9 +191,9 @@ void ActiveXWriter::Chart() {
     }
 }
 
-void ActiveXWriter::Region(int r) {
-    const RegionRecord& reg = doc_.Region(r);
+bool ActiveXWriter::Region(const RegionRecord& reg, int r) {
     const std::string e = Fmt(r);
+    bars_ = lines_ = xys_ = 0;
     const std::string member = "Region(" + e + ")";
     Comment(2, "************** Add Region " + e + " ***************************** ");
     Method(2, "AddRegion");
@@ -217,16 +212,11 @@ void ActiveXWriter::Region(int r) {
         {"Height", Fmt(reg.nHeight)},
         {"Footer", footer},
     });
-    Caption(reg, e);
-    if (reg.nAxisKind != kAxisNonGrid) Grid(reg, e);
-    if (reg.nAxisKind == kAxisGridBased) DataAxes(reg, e);
-    if (reg.nAxisKind == kAxisXY) XYAxes(reg, e);
-    Legend(reg, e);
-    Series(reg, r);
-    EndWith(2, member);
+    return true;
 }
 
-void ActiveXWriter::Caption(const RegionRecord& reg, const std::string& e) {
+void ActiveXWriter::Caption(const RegionRecord& reg, int r) {
+    const std::string e = Fmt(r);
     const CaptionGroup& c = reg.caption;
     const std::string text = FieldText(c.sText.View());
     if (text.empty()) return;
@@ -241,7 +231,8 @@ void ActiveXWriter::Caption(const RegionRecord& reg, const std::string& e) {
     EndWith(3, "Caption");
 }
 
-void ActiveXWriter::Grid(const RegionRecord& reg, const std::string& e) {
+void ActiveXWriter::Grid(const RegionRecord& reg, int r) {
+    const std::string e = Fmt(r);
     const GridGroup& g = reg.grid;
     OpenBlock(3, "************** Add grid to region " + e + " ***************************** ", "AddGrid", "Grid");
     if (Extended()) {
@@ -287,7 +278,8 @@ void ActiveXWriter::AxisProperties(std::string_view alignment, double minValue, 
     if (!labels.empty()) Prop(4, "LabelString", Split(labels, Column(4, 13)));
 }
 
-void ActiveXWriter::DataAxes(const RegionRecord& reg, const std::string& e) {
+void ActiveXWriter::DataAxis(const RegionRecord& reg, int r) {
+    const std::string e = Fmt(r);
     if (reg.nDataAxisOn) {
         const DataAxisGroup& a = reg.dataAxis;
         const std::string labels = LinesToStars(FieldTextAsStored(a.sLabels.View()));
@@ -297,29 +289,35 @@ void ActiveXWriter::DataAxes(const RegionRecord& reg, const std::string& e) {
                        a.nTextColor, a.nLineColor, a.nLineStyle, a.nDecimalDigits, Quote(FieldText(a.sUnit.View())),
                        Quote(FieldText(a.sText.View())), labels, a.nLabelAlignment, false);
         EndWith(3, "DataAxis(1)");
-
-        // The second axis belongs to the first and keeps its fractional limits.
-        if (reg.nDataAxis2On) {
-            const DataAxis2Group& b = reg.dataAxis2;
-            const std::string alignment = Enum(kEnumDataAxisAlignment, b.nAlignment);
-            const std::string unit = Quote(FieldTextAsStored(b.sUnit.View()));
-            const std::string text = Quote(FieldTextAsStored(b.sText.View()));
-            OpenBlock(3, "************** Add second data axis to region " + e + " ***************************** ",
-                      "AddDataAxis", "DataAxis(2)");
-            if (Extended()) {
-                Prop(4, "Alignment", alignment);
-                Prop(4, "MinValue", Fmt(b.nMinValue));
-                Prop(4, "MaxValue", Fmt(b.nMaxValue));
-                Prop(4, "DecimalDigits", Fmt(b.nDecimalDigits));
-                Prop(4, "AxisUnit", unit);
-                Prop(4, "AxisText", text);
-            } else {
-                PropsText(4, alignment + ", " + Fmt(b.nMinValue) + ", " + Fmt(b.nMaxValue) + ",0,0,0,0,0, " +
-                                 Fmt(b.nDecimalDigits) + ", " + unit + ", " + text);
-            }
-            EndWith(3, "DataAxis(2)");
-        }
     }
+}
+
+void ActiveXWriter::SecondDataAxis(const RegionRecord& reg, int r) {
+    // The second axis belongs to the first and keeps its fractional limits.
+    if (!reg.nDataAxisOn) return;
+    const std::string e = Fmt(r);
+    const DataAxis2Group& b = reg.dataAxis2;
+    const std::string alignment = Enum(kEnumDataAxisAlignment, b.nAlignment);
+    const std::string unit = Quote(FieldTextAsStored(b.sUnit.View()));
+    const std::string text = Quote(FieldTextAsStored(b.sText.View()));
+    OpenBlock(3, "************** Add second data axis to region " + e + " ***************************** ",
+              "AddDataAxis", "DataAxis(2)");
+    if (Extended()) {
+        Prop(4, "Alignment", alignment);
+        Prop(4, "MinValue", Fmt(b.nMinValue));
+        Prop(4, "MaxValue", Fmt(b.nMaxValue));
+        Prop(4, "DecimalDigits", Fmt(b.nDecimalDigits));
+        Prop(4, "AxisUnit", unit);
+        Prop(4, "AxisText", text);
+    } else {
+        PropsText(4, alignment + ", " + Fmt(b.nMinValue) + ", " + Fmt(b.nMaxValue) + ",0,0,0,0,0, " +
+                         Fmt(b.nDecimalDigits) + ", " + unit + ", " + text);
+    }
+    EndWith(3, "DataAxis(2)");
+}
+
+void ActiveXWriter::LabelAxis(const RegionRecord& reg, int r) {
+    const std::string e = Fmt(r);
     if (reg.nLabelAxisOn) {
         const LabelAxisGroup& a = reg.labelAxis;
         const std::string labels = LinesToStars(FieldTextAsStored(a.sLabels.View()));
@@ -342,30 +340,25 @@ void ActiveXWriter::DataAxes(const RegionRecord& reg, const std::string& e) {
     }
 }
 
-void ActiveXWriter::XYAxes(const RegionRecord& reg, const std::string& e) {
+void ActiveXWriter::XYAxis(const RegionRecord& reg, int r, const XYAxisGroup& a, XYAxisRole role) {
     // "first" only where a second pair follows; the second pair hangs on the second X axis.
     const bool secondPair = reg.xAxis2.nAlignment != 0;
     const std::string first = secondPair ? "first " : "";
-    const std::string tail = "-axis to region " + e + " ***************************** ";
-    XYAxis(reg.xAxis1, "************** Add " + first + "X" + tail, "AddXAxis", "XAxis(1)", true);
-    XYAxis(reg.yAxis1, "************** Add " + first + "Y" + tail, "AddYAxis", "YAxis(1)", false);
-    if (secondPair) {
-        XYAxis(reg.xAxis2, "************** Add second X" + tail, "AddXAxis", "XAxis(2)", false);
-        XYAxis(reg.yAxis2, "************** Add second Y" + tail, "AddYAxis", "YAxis(2)", false);
-    }
-}
-
-void ActiveXWriter::XYAxis(const XYAxisGroup& a, std::string_view comment, std::string_view add,
-                           std::string_view member, bool extraBlank) {
-    OpenBlock(3, comment, add, member);
+    const std::string tail = "-axis to region " + Fmt(r) + " ***************************** ";
+    const bool x = role == XYAxisRole::FirstX || role == XYAxisRole::SecondX;
+    const bool second = role == XYAxisRole::SecondX || role == XYAxisRole::SecondY;
+    const std::string comment = "************** Add " + (second ? std::string("second ") : first) + (x ? "X" : "Y") + tail;
+    const std::string member = std::string(x ? "XAxis(" : "YAxis(") + (second ? "2)" : "1)");
+    OpenBlock(3, comment, x ? "AddXAxis" : "AddYAxis", member);
     AxisProperties(Enum(kEnumXYAxisAlignment, a.nAlignment), a.nMinValue, a.nMaxValue, a.nTickCount, a.nFontsize,
                    a.nTextColor, a.nLineColor, a.nLineStyle, a.nDecimalDigits, Quote(FieldText(a.sUnit.View())),
                    Quote(FieldText(a.sText.View())), LinesToStars(FieldTextAsStored(a.sLabels.View())),
-                   a.nLabelAlignment, extraBlank);
+                   a.nLabelAlignment, role == XYAxisRole::FirstX);
     EndWith(3, member);
 }
 
-void ActiveXWriter::Legend(const RegionRecord& reg, const std::string& e) {
+void ActiveXWriter::Legend(const RegionRecord& reg, int r) {
+    const std::string e = Fmt(r);
     const LegendGroup& g = reg.legend;
     if (g.nLegendAlign <= 0) return;
     // Legends on the value labels have no box of their own.

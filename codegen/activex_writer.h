@@ -9,12 +9,13 @@
 #include "activex_source.h"
 #include "activex_spelling.h"
 #include "chart_document.h"
+#include "chart_walk.h"
 #include "source_names.h"
 #include "source_text.h"
 
 namespace kvr {
 
-class ActiveXWriter {
+class ActiveXWriter : private ChartVisitor {
 public:
     // `classId` is the text an ASP page names the control by, without braces.
     ActiveXWriter(const ChartDocument& doc, int style, const ActiveXSpelling& sp, std::string classId);
@@ -74,24 +75,27 @@ private:
 
     void Prologue();
     void DataStringLines(std::string_view dataString);
-    void Chart();
-    void Region(int r);
-    void Caption(const RegionRecord& reg, const std::string& e);
-    void Grid(const RegionRecord& reg, const std::string& e);
-    void DataAxes(const RegionRecord& reg, const std::string& e);
-    void XYAxes(const RegionRecord& reg, const std::string& e);
-    void XYAxis(const XYAxisGroup& a, std::string_view comment, std::string_view add, std::string_view member,
-                bool extraBlank);
+    // The chart's parts, in the walk's order; only regions whose use flag is exactly 1.
+    bool TakesRegion(const RegionRecord& reg) const override { return reg.nUsed == 1; }
+    void Chart(const ControlProps& c) override;
+    bool Region(const RegionRecord& reg, int r) override;
+    void Caption(const RegionRecord& reg, int r) override;
+    void Grid(const RegionRecord& reg, int r) override;
+    void DataAxis(const RegionRecord& reg, int r) override;
+    void SecondDataAxis(const RegionRecord& reg, int r) override;
+    void LabelAxis(const RegionRecord& reg, int r) override;
+    void XYAxis(const RegionRecord& reg, int r, const XYAxisGroup& a, XYAxisRole role) override;
+    void EndRegion(const RegionRecord&, int r) override { EndWith(2, "Region(" + Fmt(r) + ")"); }
     // The properties an axis with labels shares with the data axis.
     void AxisProperties(std::string_view alignment, double minValue, double maxValue, int32_t tickCount,
                         int32_t fontsize, int32_t textColor, int32_t lineColor, int32_t lineStyle,
                         int32_t decimalDigits, std::string_view unit, std::string_view text, const std::string& labels,
                         int32_t labelAlignment, bool extraBlank);
-    void Legend(const RegionRecord& reg, const std::string& e);
+    void Legend(const RegionRecord& reg, int r) override;
     void Epilogue();
 
     // Series and custom objects (activex_series.cpp).
-    void Series(const RegionRecord& reg, int r);
+    void Series(const RegionRecord& reg, int r, const SeriesRecord& s, int slot) override;
     void DataPart(const SeriesRecord& s, std::string_view fileCall);
     void PointsPerColumn(const SeriesRecord& s);
     void BarSeries(const SeriesRecord& s, int n);
@@ -101,7 +105,7 @@ private:
     void GridlessSeries(const SeriesRecord& s);
     void XYSeries(const RegionRecord& reg, const SeriesRecord& s, int n);
     void ObjectDeclarations();
-    void CustomObjects();
+    void Object(const CustomObjectRecord& o, int) override;
     void CustomObject(const CustomObjectRecord& o, int k);
     void PointStrings(const CustomObjectRecord& o, int xColumn, int yColumn);
 
@@ -110,6 +114,11 @@ private:
     const ActiveXSpelling& sp_;
     const std::string classId_;
     std::string out_;
+    // Bar, line and XY series are numbered separately within their region, objects per
+    // kind over the chart.
+    int bars_ = 0, lines_ = 0, xys_ = 0;
+    int objectNumbers_[8] = {};
+    bool objects_ = false;
 };
 
 }  // namespace kvr

@@ -51,17 +51,8 @@ std::string TextOptions(const CustomObjectRecord& o) {
 
 }  // namespace
 
-void DllWriter::Series(const RegionRecord& reg, int r) {
+void DllWriter::Series(const RegionRecord& reg, int r, const SeriesRecord& s, int w) {
     const std::string e = Fmt(r);
-    const int count = std::clamp(reg.nSeriesCount, 0, kSeriesPerRegion);
-    for (int w = 1; w <= count; ++w) {
-        const SeriesRecord& s = reg.Series(w);
-        if (s.nUsed == 0) continue;
-        OneSeries(reg, s, e, w);
-    }
-}
-
-void DllWriter::OneSeries(const RegionRecord& reg, const SeriesRecord& s, const std::string& e, int w) {
     Line({"    '************** Add Series ", Fmt(w), " to region ", e, " ******************************* "});
     const int type = s.nType;
     if (type == 70) {
@@ -254,14 +245,11 @@ void DllWriter::XYSeries(const RegionRecord& reg, const SeriesRecord& s, const s
     }
 }
 
-void DllWriter::CustomObjects() {
-    bool first = true;
-    for (const CustomObjectRecord& o : doc_.objectSlots) {
-        if (o.nNumber < 1 || o.nType < 1) continue;
-        if (first) Line({"    '************** Add CustomObjects ******************************* "});
-        first = false;
-        CustomObject(o);
-    }
+void DllWriter::Object(const CustomObjectRecord& o, int) {
+    if (o.nType < 1) return;
+    if (!objects_) Line({"    '************** Add CustomObjects ******************************* "});
+    objects_ = true;
+    CustomObject(o);
 }
 
 // The points of a line or polygon; a stated count beyond what the point lists hold is

@@ -17,9 +17,6 @@ namespace {
 
 constexpr std::string_view kCheck = "    IF nRetVal < 0 THEN GOTO IsError";
 
-// The series slots the generators visit: 1..nSeriesCount, never more than there are.
-int VisitedSeries(const RegionRecord& reg) { return std::clamp(reg.nSeriesCount, 0, kSeriesPerRegion); }
-
 bool HasXYSeries(const ChartDocument& doc) {
     for (int r = 1; r <= kRegionCount; ++r) {
         const RegionRecord& reg = doc.Region(r);
@@ -51,11 +48,7 @@ void DllWriter::Check() { Line({kCheck}); }
 std::string DllWriter::Body() {
     out_.clear();
     Declarations();
-    Chart();
-    for (int r = 1; r <= kRegionCount; ++r)
-        if (doc_.Region(r).nUsed) Region(r);
-    CustomObjects();
-    ClosingSteps();
+    WalkChart(doc_, *this);
     return std::move(out_);
 }
 
@@ -100,8 +93,7 @@ void DllWriter::Declarations() {
     Line({"    '************** Create the chart ********************** "});
 }
 
-void DllWriter::Chart() {
-    const ControlProps& c = doc_.control;
+void DllWriter::Chart(const ControlProps& c) {
     const std::string bgImage = Quote(FieldText(c.sBgImage.View()));
     const std::string font = Quote(FieldText(c.sFontName.View()));
     if (Extended()) {
@@ -125,8 +117,7 @@ void DllWriter::Chart() {
     Check();
 }
 
-void DllWriter::Region(int r) {
-    const RegionRecord& reg = doc_.Region(r);
+bool DllWriter::Region(const RegionRecord& reg, int r) {
     const std::string e = Fmt(r);
     Line({"    '************** Add Region ", e, " ***************************** "});
     const std::string footer = Quote(FieldText(reg.sFooter.View()));
@@ -143,15 +134,11 @@ void DllWriter::Region(int r) {
               Fmt(reg.nHeight), ",", footer, ",", TF(reg.nShowBorder), ") "});
     }
     Check();
-    Caption(reg, e);
-    if (reg.nAxisKind != kAxisNonGrid) Grid(reg, e);
-    if (reg.nAxisKind == kAxisGridBased) DataAxes(reg, e);
-    if (reg.nAxisKind == kAxisXY) XYAxes(reg, e);
-    Legend(reg, e);
-    Series(reg, r);
+    return true;
 }
 
-void DllWriter::Caption(const RegionRecord& reg, const std::string& e) {
+void DllWriter::Caption(const RegionRecord& reg, int r) {
+    const std::string e = Fmt(r);
     const CaptionGroup& c = reg.caption;
     // The caption keeps its leading blanks.
     const std::string text = FieldTextKeepLeading(c.sText.View());
@@ -171,7 +158,8 @@ void DllWriter::Caption(const RegionRecord& reg, const std::string& e) {
     Check();
 }
 
-void DllWriter::Grid(const RegionRecord& reg, const std::string& e) {
+void DllWriter::Grid(const RegionRecord& reg, int r) {
+    const std::string e = Fmt(r);
     const GridGroup& g = reg.grid;
     Line({"    '************** Add grid to region ", e, " ***************************** "});
     if (Extended()) {
@@ -191,7 +179,8 @@ void DllWriter::Grid(const RegionRecord& reg, const std::string& e) {
     Check();
 }
 
-void DllWriter::DataAxes(const RegionRecord& reg, const std::string& e) {
+void DllWriter::DataAxis(const RegionRecord& reg, int r) {
+    const std::string e = Fmt(r);
     if (reg.nDataAxisOn) {
         const DataAxisGroup& a = reg.dataAxis;
         // Axis labels are used as stored, not trimmed.
@@ -229,7 +218,11 @@ void DllWriter::DataAxes(const RegionRecord& reg, const std::string& e) {
         }
         Check();
     }
-    if (reg.nDataAxis2On) {
+}
+
+void DllWriter::SecondDataAxis(const RegionRecord& reg, int r) {
+    const std::string e = Fmt(r);
+    {
         const DataAxis2Group& a = reg.dataAxis2;
         const std::string unit = Quote(FieldText(a.sUnit.View()));
         const std::string text = Quote(FieldText(a.sText.View()));
@@ -251,6 +244,10 @@ void DllWriter::DataAxes(const RegionRecord& reg, const std::string& e) {
         }
         Check();
     }
+}
+
+void DllWriter::LabelAxis(const RegionRecord& reg, int r) {
+    const std::string e = Fmt(r);
     if (reg.nLabelAxisOn) {
         const LabelAxisGroup& a = reg.labelAxis;
         const std::string text = Quote(FieldText(a.sText.View()));
@@ -279,19 +276,15 @@ void DllWriter::DataAxes(const RegionRecord& reg, const std::string& e) {
     }
 }
 
-void DllWriter::XYAxes(const RegionRecord& reg, const std::string& e) {
-    XYAxis(reg.xAxis1, true, "first X", false, e);
+void DllWriter::XYAxis(const RegionRecord&, int r, const XYAxisGroup& a, XYAxisRole role) {
+    const std::string e = Fmt(r);
+    const bool isX = role == XYAxisRole::FirstX || role == XYAxisRole::SecondX;
+    const std::string_view which = role == XYAxisRole::FirstX   ? "first X"
+                                   : role == XYAxisRole::FirstY ? "first Y"
+                                   : role == XYAxisRole::SecondX ? "second X"
+                                                                 : "second Y";
     // The labels of the first Y axis come before its comment.
-    XYAxis(reg.yAxis1, false, "first Y", true, e);
-    // The second pair only with a second X axis; the second Y axis has no switch of its own.
-    if (reg.xAxis2.nAlignment != 0) {
-        XYAxis(reg.xAxis2, true, "second X", false, e);
-        XYAxis(reg.yAxis2, false, "second Y", false, e);
-    }
-}
-
-void DllWriter::XYAxis(const XYAxisGroup& a, bool isX, std::string_view which, bool labelsBeforeComment,
-                       const std::string& e) {
+    const bool labelsBeforeComment = role == XYAxisRole::FirstY;
     const std::string labels = LinesToStars(FieldTextAsStored(a.sLabels.View()));
     const std::string unit = Quote(FieldText(a.sUnit.View()));
     const std::string text = Quote(FieldText(a.sText.View()));
@@ -330,7 +323,8 @@ void DllWriter::XYAxis(const XYAxisGroup& a, bool isX, std::string_view which, b
     Check();
 }
 
-void DllWriter::Legend(const RegionRecord& reg, const std::string& e) {
+void DllWriter::Legend(const RegionRecord& reg, int r) {
+    const std::string e = Fmt(r);
     const LegendGroup& g = reg.legend;
     if (g.nLegendAlign <= 0) return;
     // Bold only for exactly 1, as the library reads it.

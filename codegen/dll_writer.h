@@ -7,13 +7,14 @@
 #include <string_view>
 
 #include "chart_document.h"
+#include "chart_walk.h"
 #include "dll_spelling.h"
 #include "source_names.h"
 #include "source_text.h"
 
 namespace kvr {
 
-class DllWriter {
+class DllWriter : private ChartVisitor {
 public:
     DllWriter(const ChartDocument& doc, int style, int code);
 
@@ -39,20 +40,23 @@ private:
     std::string Record(std::string_view name) const { return std::string(sp_.recordPrefix) + std::string(name); }
 
     void Declarations();
-    void Chart();
-    void Region(int r);
-    void Caption(const RegionRecord& reg, const std::string& e);
-    void Grid(const RegionRecord& reg, const std::string& e);
-    void DataAxes(const RegionRecord& reg, const std::string& e);
-    void XYAxes(const RegionRecord& reg, const std::string& e);
-    void XYAxis(const XYAxisGroup& axis, bool isX, std::string_view which, bool labelsBeforeComment,
-                const std::string& e);
-    void Legend(const RegionRecord& reg, const std::string& e);
     void ClosingSteps();
 
+    // The chart's parts, in the walk's order.
+    void Chart(const ControlProps& c) override;
+    bool Region(const RegionRecord& reg, int r) override;
+    void Caption(const RegionRecord& reg, int r) override;
+    void Grid(const RegionRecord& reg, int r) override;
+    void DataAxis(const RegionRecord& reg, int r) override;
+    void SecondDataAxis(const RegionRecord& reg, int r) override;
+    void LabelAxis(const RegionRecord& reg, int r) override;
+    void XYAxis(const RegionRecord& reg, int r, const XYAxisGroup& axis, XYAxisRole role) override;
+    void Legend(const RegionRecord& reg, int r) override;
+    void End(const ChartDocument&) override { ClosingSteps(); }
+
     // Series and custom objects (dll_series.cpp).
-    void Series(const RegionRecord& reg, int r);
-    void OneSeries(const RegionRecord& reg, const SeriesRecord& s, const std::string& e, int w);
+    void Series(const RegionRecord& reg, int r, const SeriesRecord& s, int w) override;
+    void Object(const CustomObjectRecord& o, int) override;
     // Data lines of a typed-in list, or nothing for a list from a file; returns the count
     // argument.
     std::string DataLines(bool fromFile, std::string_view comment, const std::string& values, std::string_view array);
@@ -62,7 +66,6 @@ private:
     void VolumeOrHighLow(const SeriesRecord& s, const std::string& e);
     void GridlessSeries(const SeriesRecord& s, const std::string& e);
     void XYSeries(const RegionRecord& reg, const SeriesRecord& s, const std::string& e);
-    void CustomObjects();
     void CustomObject(const CustomObjectRecord& o);
     void PointArrays(const CustomObjectRecord& o);
 
@@ -71,6 +74,7 @@ private:
     const int code_;
     const DllSpelling& sp_;
     std::string out_;
+    bool objects_ = false;  // an object was written: the comment before the first is out
 };
 
 }  // namespace kvr

@@ -5,20 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "chart_walk.h"
+#include "record_fill.h"
 #include "text_rules.h"
 
 namespace kvr {
 
 namespace {
-
-// Copies a text into a record field, cut to the field's capacity less the NUL. The
-// records start zero-filled, so the rest of the field is already NUL.
-template <std::size_t N>
-void Put(char (&field)[N], std::string_view text) {
-    std::size_t n = std::min(text.size(), N - 1);
-    std::memcpy(field, text.data(), n);
-    field[n] = '\0';
-}
 
 // Multi-line texts are stored with CR LF between lines; the library takes "*".
 std::string LinesToStars(std::string_view text) {
@@ -35,27 +28,21 @@ std::string LinesToStars(std::string_view text) {
     return out;
 }
 
+// Which of the four XY axes a role names.
+Part PartOf(XYAxisRole role) {
+    switch (role) {
+    case XYAxisRole::FirstX: return Part::XAxis1;
+    case XYAxisRole::FirstY: return Part::YAxis1;
+    case XYAxisRole::SecondX: return Part::XAxis2;
+    case XYAxisRole::SecondY: return Part::YAxis2;
+    }
+    return Part::None;
+}
+
 // A fixed-width text as stored, padding included, up to its first NUL.
 std::string RawUpToNul(std::string_view raw) {
     std::size_t nul = raw.find('\0');
     return std::string(raw.substr(0, nul));
-}
-
-template <typename Axis>
-void FillAxis(tKVR_DATAAXIS& rec, const Axis& a) {
-    rec.nAlignment = a.nAlignment;
-    rec.nMinValue = a.nMinValue;
-    rec.nMaxValue = a.nMaxValue;
-    rec.nTickCount = a.nTickCount;
-    rec.nFontsize = a.nFontsize;
-    rec.nTextColor = a.nTextColor;
-    rec.nLineColor = a.nLineColor;
-    rec.nLineStyle = a.nLineStyle;
-    rec.nDecimalDigits = a.nDecimalDigits;
-    rec.nLabelAlignment = a.nLabelAlignment;
-    Put(rec.sUnit, CleanText(a.sUnit.View()));
-    Put(rec.sText, CleanText(a.sText.View()));
-    Put(rec.sLabels, LinesToStars(a.sLabels.View()));
 }
 
 // A list's length as the library takes it.
@@ -76,63 +63,71 @@ Family FamilyOf(int32_t type) {
     return Family::None;
 }
 
-class Builder {
+// The chart's parts as library calls, in the walk's order.
+class Builder : public ChartVisitor {
 public:
-    Builder(const ChartDocument& doc, KelvraSink& sink, int32_t ctrlId) : doc_(doc), kv_(sink), id_(ctrlId) {}
+    Builder(KelvraSink& sink, int32_t ctrlId) : kv_(sink), id_(ctrlId) {}
 
-    void Region(int r) {
-        const RegionRecord& reg = doc_.Region(r);
+    bool Region(const RegionRecord& reg, int) override {
         tKVR_REGION region{};
-        region.nTop = reg.nTop;
-        region.nLeft = reg.nLeft;
-        region.nWidth = reg.nWidth;
-        region.nHeight = reg.nHeight;
-        Put(region.sFooter, reg.sFooter.View());
-        region.nShowBorder = reg.nShowBorder;
-        const int32_t n = kv_.AddRegionI(id_, &region);
+        FillRecord(region, Part::Region, reg, RegionProperties());
+        n_ = kv_.AddRegionI(id_, &region);
         // Whatever belongs to a rejected region would otherwise land on another one.
-        if (n < 1) return;
-
-        if (!reg.caption.sText.Empty()) {
-            tKVR_CAPTION caption{};
-            caption.nBackColor = reg.caption.nBackColor;
-            caption.nTextColor = reg.caption.nTextColor;
-            caption.nFontSize = reg.caption.nFontSize;
-            caption.nIsBold = reg.caption.nIsBold;
-            Put(caption.sText, reg.caption.sText.View());
-            kv_.AddCaptionI(id_, n, &caption);
-        }
-        if (reg.nAxisKind != kAxisNonGrid) {
-            tKVR_GRID grid{};
-            grid.nGridBackColor = reg.grid.nGridBackColor;
-            grid.nAsGradient = reg.grid.nAsGradient;
-            grid.nBicolor = reg.grid.nBicolor;
-            grid.nLeft = reg.grid.nLeft;
-            grid.nTop = reg.grid.nTop;
-            grid.nWidth = reg.grid.nWidth;
-            grid.nHeight = reg.grid.nHeight;
-            kv_.AddGridI(id_, n, &grid);
-        }
-        if (reg.nAxisKind == kAxisGridBased) DataAxes(reg, n);
-        if (reg.nAxisKind == kAxisXY) XYAxes(reg, n);
-        if (reg.legend.nLegendAlign != kNoLegend) {
-            tKVR_LEGEND legend{};
-            legend.nLegendAlign = reg.legend.nLegendAlign;
-            legend.nLegendBackColor = reg.legend.nLegendBackColor;
-            legend.nLegendStyle = reg.legend.nLegendStyle;
-            legend.nLegendTextColor = reg.legend.nLegendTextColor;
-            legend.nLegendFontSize = reg.legend.nLegendFontSize;
-            legend.nLegendIsBold = reg.legend.nLegendIsBold;
-            kv_.AddLegendI(id_, n, LinesToStars(reg.legend.sLegendText.View()).c_str(), &legend);
-        }
-        // A count from a foreign chart file may exceed the nine slots.
-        const int last = std::clamp<int32_t>(reg.nSeriesCount, 0, kSeriesPerRegion);
-        for (int j = 1; j <= last; ++j) {
-            if (reg.Series(j).nUsed != 0) Series(reg, n, reg.Series(j));
-        }
+        return n_ >= 1;
     }
 
-    void Object(const CustomObjectRecord& o) {
+    void Caption(const RegionRecord& reg, int) override {
+        if (reg.caption.sText.Empty()) return;
+        tKVR_CAPTION caption{};
+        FillRecord(caption, Part::Caption, reg, RegionProperties());
+        kv_.AddCaptionI(id_, n_, &caption);
+    }
+
+    void Grid(const RegionRecord& reg, int) override {
+        tKVR_GRID grid{};
+        FillRecord(grid, Part::Grid, reg, RegionProperties());
+        kv_.AddGridI(id_, n_, &grid);
+    }
+
+    void DataAxis(const RegionRecord& reg, int) override {
+        tKVR_DATAAXIS axis{};
+        FillRecord(axis, Part::DataAxis, reg, RegionProperties());
+        kv_.AddDataAxisI(id_, n_, &axis);
+    }
+
+    void SecondDataAxis(const RegionRecord& reg, int) override {
+        tKVR_DATAAXIS axis{};
+        FillRecord(axis, Part::DataAxis2, reg, RegionProperties());
+        // The second axis always takes the side opposite the first; the side chosen on
+        // the region page is not used here.
+        axis.nAlignment = OppositeDataAxisSide(reg.dataAxis.nAlignment);
+        kv_.AddDataAxisI(id_, n_, &axis);
+    }
+
+    void LabelAxis(const RegionRecord& reg, int) override {
+        tKVR_LABELAXIS axis{};
+        FillRecord(axis, Part::LabelAxis, reg, RegionProperties());
+        kv_.AddLabelAxisI(id_, n_, LinesToStars(reg.labelAxis.sLabels.View()).c_str(), &axis);
+    }
+
+    void XYAxis(const RegionRecord& reg, int, const XYAxisGroup&, XYAxisRole role) override {
+        tKVR_XYAXIS axis{};
+        FillRecord(axis, PartOf(role), reg, RegionProperties());
+        const bool x = role == XYAxisRole::FirstX || role == XYAxisRole::SecondX;
+        if (x) kv_.AddXAxisI(id_, n_, &axis);
+        else kv_.AddYAxisI(id_, n_, &axis);
+    }
+
+    void Legend(const RegionRecord& reg, int) override {
+        if (reg.legend.nLegendAlign == kNoLegend) return;
+        tKVR_LEGEND legend{};
+        FillRecord(legend, Part::Legend, reg, RegionProperties());
+        kv_.AddLegendI(id_, n_, LinesToStars(reg.legend.sLegendText.View()).c_str(), &legend);
+    }
+
+    void Series(const RegionRecord& reg, int, const SeriesRecord& s, int) override { AddSeries(reg, n_, s); }
+
+    void Object(const CustomObjectRecord& o, int) override {
         const int32_t id = id_;
         switch (o.nType) {
         case kObjectText: {
@@ -172,54 +167,6 @@ public:
     }
 
 private:
-    void DataAxes(const RegionRecord& reg, int32_t n) {
-        tKVR_DATAAXIS first{};
-        FillAxis(first, reg.dataAxis);
-        kv_.AddDataAxisI(id_, n, &first);
-        if (reg.nDataAxis2On != 0) {
-            // The second axis always takes the side opposite the first; the side chosen
-            // on the region page is not used here.
-            tKVR_DATAAXIS second{};
-            second.nAlignment = OppositeDataAxisSide(reg.dataAxis.nAlignment);
-            second.nMinValue = reg.dataAxis2.nMinValue;
-            second.nMaxValue = reg.dataAxis2.nMaxValue;
-            second.nDecimalDigits = reg.dataAxis2.nDecimalDigits;
-            Put(second.sUnit, CleanText(reg.dataAxis2.sUnit.View()));
-            Put(second.sText, CleanText(reg.dataAxis2.sText.View()));
-            kv_.AddDataAxisI(id_, n, &second);
-        }
-        const LabelAxisGroup& la = reg.labelAxis;
-        tKVR_LABELAXIS label{};
-        label.nCount = la.nCount;
-        label.nTickCount = la.nTickCount;
-        label.nAlignment = la.nAlignment;
-        label.nFontsize = la.nFontsize;
-        label.nTextColor = la.nTextColor;
-        label.nTextAlignment = la.nTextAlignment;
-        label.nLineColor = la.nLineColor;
-        label.nLineStyle = la.nLineStyle;
-        Put(label.sText, CleanText(la.sText.View()));
-        kv_.AddLabelAxisI(id_, n, LinesToStars(la.sLabels.View()).c_str(), &label);
-    }
-
-    void XYAxes(const RegionRecord& reg, int32_t n) {
-        tKVR_XYAXIS axis{};
-        FillAxis(axis, reg.xAxis1);
-        kv_.AddXAxisI(id_, n, &axis);
-        axis = {};
-        FillAxis(axis, reg.yAxis1);
-        kv_.AddYAxisI(id_, n, &axis);
-        // The second pair exists when its X axis has a side.
-        if (reg.xAxis2.nAlignment != 0) {
-            axis = {};
-            FillAxis(axis, reg.xAxis2);
-            kv_.AddXAxisI(id_, n, &axis);
-            axis = {};
-            FillAxis(axis, reg.yAxis2);
-            kv_.AddYAxisI(id_, n, &axis);
-        }
-    }
-
     std::vector<double> Values(const SeriesRecord& s) { return SplitDoubles(kv_, s.sValues.Value()); }
     std::vector<int32_t> Columns(const SeriesRecord& s) { return SplitLongs(kv_, s.sPointsPerColumn.Value()); }
 
@@ -233,7 +180,7 @@ private:
                               s.sDataSeparator2.Value().c_str(), 1);
     }
 
-    void Series(const RegionRecord& reg, int32_t n, const SeriesRecord& s) {
+    void AddSeries(const RegionRecord& reg, int32_t n, const SeriesRecord& s) {
         const Family family = FamilyOf(s.nType);
         if (family == Family::None) return;
         const bool manual = s.nDataSource == kSourceManual;
@@ -247,29 +194,16 @@ private:
         switch (family) {
         case Family::Bar: {
             tKVR_BARSERIES rec{};
-            rec.nType = s.nType;
-            rec.nStyle = s.nStyle;
-            rec.nIsLucent = s.nIsLucent;
-            rec.nColor = s.nMultiColor != 0 ? KVR_COLOR_MULTI : s.nColor;
-            rec.nIsHorizontal = s.nIsHorizontal;
+            FillRecord(rec, Part::Series, s, SeriesProperties());
+            if (s.nMultiColor != 0) rec.nColor = KVR_COLOR_MULTI;
             rec.nWhichDataAxis = axis;
-            rec.nValueLabelOn = s.nValueLabelOn;
-            rec.nPointsPerColumn = s.nPointsPerColumn;
-            rec.nHatchMode = s.nHatchMode;
             number = kv_.AddBarSeriesI(id, n, values.data(), Count(values), &rec);
             break;
         }
         case Family::Line: {
             tKVR_LINESERIES rec{};
-            rec.nType = s.nType;
-            rec.nStyle = s.nStyle;
-            rec.nLineStyle = s.nLineStyle;
-            rec.nIsLucent = s.nIsLucent;
-            rec.nColor = s.nColor;
-            rec.nSeriesSymbol = s.nSeriesSymbol;
+            FillRecord(rec, Part::Series, s, SeriesProperties());
             rec.nWhichDataAxis = axis;
-            rec.nValueLabelOn = s.nValueLabelOn;
-            rec.nHatchMode = s.nHatchMode;
             const std::vector<int32_t> columns = Columns(s);
             number = kv_.AddLineSeriesI(id, n, values.data(), Count(values), columns.data(), Count(columns), &rec);
             break;
@@ -288,13 +222,7 @@ private:
         }
         case Family::Gridless: {
             tKVR_GRIDLESSSERIES rec{};
-            rec.nStyle = s.nStyle;
-            rec.nPieAlignment = s.nPieAlignment;
-            rec.nExplodemode = s.nExplodemode;
-            rec.nIsLucent = s.nIsLucent;
-            rec.nValueLabelOn = s.nValueLabelOn;
-            rec.nHatchMode = s.nHatchMode;
-            rec.nStartAngle = s.nStartAngle;
+            FillRecord(rec, Part::Series, s, SeriesProperties());
             // The slice colours go to the library as stored, padding included.
             const std::vector<int32_t> colors = SplitLongs(kv_, RawUpToNul(s.sColors.Raw()));
             number = kv_.AddGridlessSeriesI(id, n, values.data(), Count(values), colors.data(), Count(colors), &rec);
@@ -302,14 +230,10 @@ private:
         }
         case Family::XY: {
             tKVR_XYSERIES rec{};
-            rec.nColor = s.nColor;
-            rec.nStyle = s.nStyle;
-            rec.nLineStyle = s.nLineStyle;
-            rec.nSeriesSymbol = s.nSeriesSymbol;
+            FillRecord(rec, Part::Series, s, SeriesProperties());
             const bool firstPair = s.nXYAxisPair == 1;
             rec.nWhichXAxis = firstPair ? reg.xAxis1.nAlignment : reg.xAxis2.nAlignment;
             rec.nWhichYAxis = firstPair ? reg.yAxis1.nAlignment : reg.yAxis2.nAlignment;
-            rec.nValueLabelOn = s.nValueLabelOn;
             // Each list follows its own source: the series dialog lets X be typed in
             // while Y comes from a file, and the other way round.
             const bool yFromFile = s.nDataSource2 == kSourceFile;
@@ -328,12 +252,21 @@ private:
         if (!manual && number >= 1) DataFile(n, number, s);
     }
 
-    const ChartDocument& doc_;
     KelvraSink& kv_;
     int32_t id_;
+    int32_t n_ = 0;  // the library's number of the region being built
 };
 
 }  // namespace
+
+std::string LibraryText(std::string_view stored, LibText treatment) {
+    switch (treatment) {
+    case LibText::Clean: return CleanText(stored);
+    case LibText::Stars: return LinesToStars(stored);
+    case LibText::AsStored: break;
+    }
+    return std::string(stored);
+}
 
 std::string TextObjectProperties(int32_t fontSize, int32_t bold, int32_t textAlign) {
     std::string size = std::to_string(fontSize < 0 ? -static_cast<int64_t>(fontSize) : fontSize);
@@ -363,28 +296,16 @@ int32_t TranslateChart(const ChartDocument& doc, KelvraSink& kv, const ChartPlac
     const ControlProps& c = doc.control;
 
     tKVR_CHART chart{};
+    FillRecord(chart, Part::Chart, c, ControlProperties());
     chart.nTop = place.top;
     chart.nLeft = place.left;
-    chart.nWidth = c.nWidth;
-    chart.nHeight = c.nHeight;
-    chart.nBackColor = c.nBackColor;
-    chart.nCtrlStyle = c.nCtrlStyle;
-    Put(chart.sBgImage, c.sBgImage.View());
-    Put(chart.sFontName, c.sFontName.View());  // the record keeps 49 characters
-    chart.nToolTipWidth = c.nToolTipWidth;
-    chart.nBitmapBKColor = c.nBitmapBKColor;
 
     const int32_t result = bCreate ? kv.CreateChartI(place.parent, place.ctrlId, &chart) : kv.RESET(place.ctrlId);
     // Without graphics there is no chart to build.
     if (result == KVR_ERR_NOGRAPHICS) return result;
 
-    Builder builder(doc, kv, place.ctrlId);
-    for (int r = 1; r <= kRegionCount; ++r) {
-        if (doc.Region(r).nUsed != 0) builder.Region(r);
-    }
-    for (int k = 1; k <= kObjectCount; ++k) {
-        if (doc.Object(k).nNumber > 0) builder.Object(doc.Object(k));
-    }
+    Builder builder(kv, place.ctrlId);
+    WalkChart(doc, builder);
     kv.SetHelpingGrid(place.ctrlId, c.nHelpingGridSize, c.nHelpingGridColor);
     kv.Draw(place.ctrlId);
     return result;
