@@ -337,6 +337,107 @@ std::string VisualBasicNet(const LibraryHeader& h) {
     return t.Take();
 }
 
+// ---- Python (ctypes) ------------------------------------------------------------------
+
+std::string PyType(CType t, const std::string& record) {
+    switch (t) {
+        case CType::Int: return "c_int32";
+        case CType::Double: return "c_double";
+        case CType::Handle: return "c_void_p";
+        case CType::Text: return "c_char_p";
+        case CType::Doubles: return "POINTER(c_double)";
+        case CType::Longs: return "POINTER(c_int32)";
+        case CType::Void: return "None";
+        case CType::Pointer: return "c_void_p";
+        default: return "POINTER(" + record + ")";
+    }
+}
+
+std::string PyField(const CField& f) {
+    switch (f.type) {
+        case CType::Double: return "(\"" + f.name + "\", c_double)";
+        case CType::CharArray: return "(\"" + f.name + "\", c_char * " + std::to_string(f.length) + ")";
+        case CType::Pointer: return "(\"" + f.name + "\", c_void_p)";
+        default: return "(\"" + f.name + "\", c_int32)";
+    }
+}
+
+std::string Python(const LibraryHeader& h) {
+    Text t;
+    t.Line("\"\"\"kelvra.py - the Kelvra charting library for Python (ctypes): kelvra.dll on Windows,");
+    t.Line("libkelvra.so elsewhere, with its records, constants and named colours.");
+    t << kHeaderNote << ".\r\n";
+    t.Line("");
+    t.Line("The library is looked for in the folder KELVRA_LIBRARY_PATH names, beside this file, in the");
+    t.Line("lib folder of the prefix it was installed into, then where the system looks for libraries.");
+    t.Line("Texts are bytes (b\"...\"); records go by reference (byref(t)), lists as ctypes arrays.");
+    t.Line("\"\"\"");
+    t.Line("import os");
+    t.Line("import sys");
+    t.Line("from ctypes import CDLL, POINTER, Structure, byref, c_char, c_char_p, c_double, c_int32, c_void_p");
+    t.Line("");
+    t.Line("__all__ = []  # filled below: every call, record, constant and KVR_Colors");
+    t.Line("");
+    t.Line("");
+    t.Line("def _load():");
+    t.Line("    here = os.path.dirname(os.path.abspath(__file__))");
+    t.Line("    if sys.platform == \"win32\":");
+    t.Line("        from ctypes import WinDLL");
+    t.Line("        name, loader = \"kelvra.dll\", WinDLL");
+    t.Line("    else:");
+    t.Line("        name, loader = \"libkelvra.so\", CDLL");
+    t.Line("    folders = [os.environ.get(\"KELVRA_LIBRARY_PATH\", \"\"), here,");
+    t.Line("               os.path.normpath(os.path.join(here, \"..\", \"..\", \"..\", \"lib\"))]");
+    t.Line("    for folder in folders:");
+    t.Line("        path = os.path.join(folder, name)");
+    t.Line("        if folder and os.path.isfile(path):");
+    t.Line("            return loader(path)");
+    t.Line("    try:");
+    t.Line("        return loader(name)");
+    t.Line("    except OSError:");
+    t.Line("        raise OSError(\"kelvra: %s is neither beside kelvra.py nor where the system looks for libraries\" % name)");
+    t.Line("");
+    t.Line("");
+    t.Line("_lib = _load()");
+    t.Line("");
+    t.Line("# ---- constants");
+    for (const auto& [name, value] : h.constants) t.Line(name + " = " + std::to_string(value));
+    t.Line("");
+    t.Line("");
+    t.Line("class KVR_Colors:");
+    t.Line("    \"\"\"The named colours (ARGB, as signed 32-bit values).\"\"\"");
+    for (const NamedColor& c : ColorTable()) t.Line("    " + std::string(c.name) + " = " + std::to_string(c.value));
+    for (const CRecord& r : h.records) {
+        if (ForVbOnly(r.name)) continue;
+        t.Line("");
+        t.Line("");
+        t.Line("class " + r.name + "(Structure):");
+        if (r.packed) t.Line("    _pack_ = 1");
+        t.Line("    _fields_ = [");
+        for (const CField& f : r.fields) t.Line("        " + PyField(f) + ",");
+        t.Line("    ]");
+    }
+    t.Line("");
+    t.Line("");
+    t.Line("def _call(name, result, *arguments):");
+    t.Line("    function = getattr(_lib, name)");
+    t.Line("    function.restype = result");
+    t.Line("    function.argtypes = list(arguments)");
+    t.Line("    return function");
+    t.Line("");
+    t.Line("");
+    t.Line("# ---- calls");
+    for (const CCall& c : h.calls) {
+        if (ForVbOnly(c.name)) continue;
+        std::string line = c.name + " = _call(\"" + c.name + "\", " + PyType(c.result, "");
+        for (const CParam& p : c.params) line += ", " + PyType(p.type, p.record);
+        t.Line(line + ")");
+    }
+    t.Line("");
+    t.Line("__all__ = [n for n in dir() if n.startswith((\"KVR_\", \"tKVR_\"))]");
+    return t.Take();
+}
+
 }  // namespace
 
 std::vector<WatermarkDefault> WatermarkDefaults() {
@@ -355,6 +456,7 @@ std::vector<DeclarationFile> LibraryDeclarations(const LibraryHeader& header) {
         {"kelvrabcx.inc", Bcx()},
         {"kelvra.bas", VisualBasic6(header)},
         {"Kelvra.vb", VisualBasicNet(header)},
+        {"kelvra.py", Python(header)},
     };
 }
 

@@ -17,6 +17,8 @@ enum DevSystem : int {
     kDevBcx = 7,
     kDevAsp = 8,
     kDevVbNetDll = 9,
+    kDevC = 10,
+    kDevPython = 11,
 };
 
 struct DevSystemRow {
@@ -26,7 +28,7 @@ struct DevSystemRow {
     bool usesDll;               // else the ActiveX control
 };
 
-constexpr std::array<DevSystemRow, 8> kDevSystems = {{
+constexpr std::array<DevSystemRow, 10> kDevSystems = {{
     {kDevAsp, "ASP", "asp", false},
     {kDevBcx, "BCX", "bcx", true},
     {kDevPowerBasic, "PowerBASIC 7 or 8", "pb", true},
@@ -35,6 +37,8 @@ constexpr std::array<DevSystemRow, 8> kDevSystems = {{
     {kDevVbNetDll, "Visual BASIC .NET (Using the DLL)", "vbnet", true},
     {kDevVbNetActiveX, "Visual BASIC .NET (Using the ActiveX)", "vbnet-activex", false},
     {kDevXailer, "Xailer (Using the ActiveX)", "xailer", false},
+    {kDevC, "C / C++ (kelvra.dll / libkelvra)", "c", true},
+    {kDevPython, "Python (ctypes)", "python", true},
 }};
 
 // Systems that use the DLL: codes below 4, 7 and 9; the others use the ActiveX control.

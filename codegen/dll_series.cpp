@@ -35,20 +35,6 @@ std::vector<std::string_view> SplitEntries(std::string_view list) {
     }
 }
 
-// The option text of a text object: font size with at least two digits, "B" for bold,
-// then the alignment letter.
-std::string TextOptions(const CustomObjectRecord& o) {
-    const int64_t size = o.nFontSize;
-    std::string digits = std::to_string(size < 0 ? -size : size);
-    if (digits.size() < 2) digits.insert(0, "0");
-    std::string options = (size < 0 ? "-" : "") + digits;
-    if (o.nBold != 0) options += "B";
-    if (o.nTextAlign == 1) options += "L";
-    if (o.nTextAlign == 0) options += "C";
-    if (o.nTextAlign == 2) options += "R";
-    return options;
-}
-
 }  // namespace
 
 void DllWriter::Series(const RegionRecord& reg, int r, const SeriesRecord& s, int w) {
@@ -280,7 +266,7 @@ void DllWriter::CustomObject(const CustomObjectRecord& o) {
             Line({"    nRetVal = KVR_COText(", id, ",", n, ", ", sp_.textVar, ", ", Str(o.nLeft), ", ", Str(o.nTop), ", ",
                   Str(o.nWidth), ", ", Str(o.nHeight), ", ", Enum(kEnumBoxStyle, o.nStyle), ", ", Color(o.nBackColor), ", ",
                   Color(o.nLineColor), ", ", Str(o.nTransparency), ", ", Enum(kEnumTextLineAlignment, o.nLineAlign), ", ",
-                  Color(o.nTextColor), ", ", Quote(TextOptions(o)), ")"});
+                  Color(o.nTextColor), ", ", Quote(TextObjectOptions(o)), ")"});
             break;
         }
         case kObjectBox:  // box

@@ -10,6 +10,7 @@
 #include "dll_writer.h"
 #include "emit_helpers.h"
 #include "program_frames.h"
+#include "program_source.h"
 
 namespace kvr {
 
@@ -366,6 +367,7 @@ void DllWriter::ClosingSteps() {
 }
 
 std::string GenerateDllSource(ChartDocument& doc, int style, int complete, int code, const SourceContext& ctx) {
+    if (code == kDevC || code == kDevPython) return GenerateProgramSource(doc, style, complete, code);
     std::string body;
     if (style == kStyleDataString) {
         const std::string dataString = WriteDataString(doc, "");

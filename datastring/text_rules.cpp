@@ -309,3 +309,16 @@ int32_t ToInt32(double value) {
 }
 
 }  // namespace kvr
+
+namespace kvr {
+
+std::string LibraryText(std::string_view stored, LibText treatment) {
+    switch (treatment) {
+        case LibText::Clean: return CleanText(stored);
+        case LibText::Stars: return ReplaceCrLf(stored, "*");
+        case LibText::AsStored: break;
+    }
+    return std::string(stored);
+}
+
+}  // namespace kvr

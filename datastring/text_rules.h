@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "chart_properties.h"
+
 namespace kvr {
 
 // Numbers as the DataString writes them: 15 significant digits, no leading blank or "+",
@@ -16,6 +18,8 @@ std::string NumberText(int32_t value);
 
 // Removes every NUL, then leading and trailing blanks.
 std::string CleanText(std::string_view text);
+// A property's text as the library takes it (as stored, cleaned, or with every CR LF a "*").
+std::string LibraryText(std::string_view stored, LibText treatment);
 // CleanText, then each LF becomes a blank (CR stays).
 std::string SingleLineText(std::string_view text);
 // CleanText, CR LF pairs become "*", one trailing "*" is dropped.

@@ -1,6 +1,5 @@
 #include "region_page.h"
 
-#include "chart_translator.h"
 #include "page_sync.h"
 #include "platform.h"
 #include "program_version.h"

@@ -160,4 +160,26 @@ void PurgeUnusedSeries(ChartDocument& doc) {
             if (s.nUsed == 0) ZeroFill(s);
 }
 
+int32_t OppositeDataAxisSide(int32_t alignment) {
+    switch (alignment) {
+    case 1: return 2;  // left, right
+    case 2: return 1;
+    case 3: return 4;  // top, bottom
+    case 4: return 3;
+    default: return 0;
+    }
+}
+
+std::string TextObjectOptions(const CustomObjectRecord& o) {
+    const int64_t size = o.nFontSize;
+    std::string digits = std::to_string(size < 0 ? -size : size);
+    if (digits.size() < 2) digits.insert(0, "0");
+    std::string options = (size < 0 ? "-" : "") + digits;
+    if (o.nBold != 0) options += 'B';
+    if (o.nTextAlign == 1) options += 'L';
+    if (o.nTextAlign == 0) options += 'C';
+    if (o.nTextAlign == 2) options += 'R';
+    return options;
+}
+
 }  // namespace kvr

@@ -338,4 +338,13 @@ int AllocObjectText(ChartDocument& doc, int slot, std::size_t bytes);
 // Zero-fills every series slot not in use; the save path runs this before writing.
 void PurgeUnusedSeries(ChartDocument& doc);
 
+// Values the library takes that the document derives from its fields.
+//
+// The side of the second data axis: opposite the first (left and right, top and bottom
+// swap); any other alignment gives 0.
+int32_t OppositeDataAxisSide(int32_t alignment);
+// The option text of a text object: font size with at least two digits, "B" when bold,
+// then "L", "C" or "R" for the alignment 1, 0 or 2 ("09BC").
+std::string TextObjectOptions(const CustomObjectRecord& o);
+
 }  // namespace kvr

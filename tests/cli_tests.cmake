@@ -124,7 +124,7 @@ misuse("^kvr source: --system is needed; ${usage_source}" source ${OK} --style c
 misuse("^kvr source: --style is needed; ${usage_source}" source ${OK} --system pb)
 misuse("^kvr source: --system needs a value; ${usage_source}" source ${OK} --system)
 misuse("^kvr source: --system is given twice; ${usage_source}" source ${OK} --system pb --system vb6 --style compact)
-misuse("^kvr source: unknown system 'foo'; systems: asp, bcx, pb, vb6, vb6-activex, vbnet, vbnet-activex, xailer, or their codes 1, 3, 4, 5, 6, 7, 8, 9$"
+misuse("^kvr source: unknown system 'foo'; systems: asp, bcx, pb, vb6, vb6-activex, vbnet, vbnet-activex, xailer, c, python, or their codes 1, 3, 4, 5, 6, 7, 8, 9, 10, 11$"
        source ${OK} --system foo --style compact)
 misuse("^kvr source: unknown system '2'; systems: asp, " source ${OK} --system=2 --style compact)
 misuse("^kvr source: unknown style 'fancy'; styles: extended, compact or datastring$"

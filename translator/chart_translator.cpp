@@ -131,7 +131,7 @@ public:
         const int32_t id = id_;
         switch (o.nType) {
         case kObjectText: {
-            const std::string props = TextObjectProperties(o.nFontSize, o.nBold, o.nTextAlign);
+            const std::string props = TextObjectOptions(o);
             kv_.COText(id, o.nNumber, o.Text().c_str(), o.nLeft, o.nTop, o.nWidth, o.nHeight, o.nStyle,
                        o.nBackColor, o.nLineColor, o.nTransparency, o.nLineAlign, o.nTextColor, props.c_str());
             break;
@@ -258,39 +258,6 @@ private:
 };
 
 }  // namespace
-
-std::string LibraryText(std::string_view stored, LibText treatment) {
-    switch (treatment) {
-    case LibText::Clean: return CleanText(stored);
-    case LibText::Stars: return LinesToStars(stored);
-    case LibText::AsStored: break;
-    }
-    return std::string(stored);
-}
-
-std::string TextObjectProperties(int32_t fontSize, int32_t bold, int32_t textAlign) {
-    std::string size = std::to_string(fontSize < 0 ? -static_cast<int64_t>(fontSize) : fontSize);
-    if (size.size() < 2) size.insert(0, 2 - size.size(), '0');
-    std::string props = (fontSize < 0 ? "-" : "") + size;
-    if (bold != 0) props += 'B';
-    switch (textAlign) {
-    case KVR_TEXTCENTER: props += 'C'; break;
-    case KVR_TEXTLEFT: props += 'L'; break;
-    case KVR_TEXTRIGHT: props += 'R'; break;
-    default: break;
-    }
-    return props;
-}
-
-int32_t OppositeDataAxisSide(int32_t alignment) {
-    switch (alignment) {
-    case KVR_DATAAXISLEFT: return KVR_DATAAXISRIGHT;
-    case KVR_DATAAXISRIGHT: return KVR_DATAAXISLEFT;
-    case KVR_DATAAXISTOP: return KVR_DATAAXISBOTTOM;
-    case KVR_DATAAXISBOTTOM: return KVR_DATAAXISTOP;
-    default: return 0;
-    }
-}
 
 int32_t TranslateChart(const ChartDocument& doc, KelvraSink& kv, const ChartPlacement& place, bool bCreate) {
     const ControlProps& c = doc.control;

@@ -31,12 +31,4 @@ struct ChartPlacement {
 // elements of a region the library rejected are not sent at all.
 int32_t TranslateChart(const ChartDocument& doc, KelvraSink& sink, const ChartPlacement& place, bool bCreate);
 
-// The option text of a text object: font size with at least two digits, "B" when bold,
-// then "L", "C" or "R" for the alignment 1, 0 or 2 ("09BC").
-std::string TextObjectProperties(int32_t fontSize, int32_t bold, int32_t textAlign);
-
-// The opposite side of the data axis, for the second data axis: left and right, top and
-// bottom swap; any other alignment gives 0.
-int32_t OppositeDataAxisSide(int32_t alignment);
-
 }  // namespace kvr

@@ -16,9 +16,6 @@
 
 namespace kvr {
 
-// A property's text as the library takes it.
-std::string LibraryText(std::string_view stored, LibText treatment);
-
 namespace detail {
 
 inline void Assign(int32_t& to, const FieldRef& from, LibText) { to = from.i ? *from.i : 0; }

@@ -70,7 +70,7 @@ endif()
 
 # Wrong usage exits with 2, a missing file with 1.
 foreach(args "--system;pb" "--style;compact" "--system;xyz;--style;compact" "--system;2;--style;compact"
-             "--system;0;--style;compact" "--system;10;--style;compact" "--system;activex;--style;compact"
+             "--system;0;--style;compact" "--system;12;--style;compact" "--system;activex;--style;compact"
              "--system;asp;--style;fancy" "--system;pb;--style;fancy"
              "--system;pb;--style;compact;--layout;full" "--system;pb;--style;compact;--bogus")
   execute_process(COMMAND ${KVR} source ${CHART} ${args} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
