@@ -137,6 +137,18 @@ if [ "${built[win64]}" = 1 ] && [ "${built[win32]}" = 1 ]; then
   fi
 fi
 
+# The generated C programs built by mingw-w64 against kelvra.dll and run under Wine, their
+# pictures against kvr.exe render (the native test wrote their text).
+if [ "${built[native]}" = 1 ] && [ "${built[win64]}" = 1 ]; then
+  echo "=== C programs under Wine ==="
+  if bash tests/programs/wine_programs.sh build 2>&1 | tee "$LOG_DIR/wine-programs.log"; then
+    note "C programs under Wine: $(grep -E '^wine programs: [0-9]+ passed' "$LOG_DIR/wine-programs.log" | tail -1 | sed 's/^wine programs: //') ($(grep -Eo '[0-9]+ charts x 3 styles' "$LOG_DIR/wine-programs.log" | tail -1))"
+  else
+    failed=1
+    note "C programs under Wine: 0 passed, 1 failed (see $LOG_DIR/wine-programs.log)"
+  fi
+fi
+
 # Arbitrary chart files, with ASan and UBSan, for a bounded time: the reader on its own,
 # then the whole way from the file to the source texts and the library's picture.
 # KVR_FUZZ_SECONDS sets both times (default 45 and 25 seconds).
