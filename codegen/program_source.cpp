@@ -264,8 +264,11 @@ public:
     }
 
 private:
-    // Values by the library field (or argument) they go to.
+    // Values by the library field (or argument) they go to; the set names those that are
+    // zero (or empty), which a zero-filled record already holds.
     using Values = std::map<std::string, std::string, std::less<>>;
+    // The zero values as spelled (a value set over one by the consumer is not zero).
+    mutable std::map<std::string, std::string, std::less<>> zeros_;
 
     bool Extended() const { return style_ != kStyleCompact; }
     void Line(std::string_view indent, std::string_view text) { (out_ += indent) += text, out_ += "\r\n"; }
@@ -303,6 +306,9 @@ private:
             for (const RecordField& f : kRecordFields)
                 if (f.record == Layout(record) && f.name == p.lib) size = f.kind == 't' ? f.size : 0;
             v[p.lib] = Spelled(p, owner, size);
+            const FieldRef f = ReadField(p, owner);
+            if ((f.i && *f.i == 0) || (f.d && *f.d == 0) || (!f.i && !f.d && LibraryText(f.t.Raw(), p.libText).empty()))
+                zeros_[p.lib] = v[p.lib];
         }
         return v;
     }
@@ -312,20 +318,26 @@ private:
     // the region, lists, texts of their own); record fields without a value stay zero.
     void Element(std::string_view record, std::string_view call, const Values& fields, const Values& args,
                  std::string_view result) {
-        const std::string_view in = sp_.indent;
-        if (!sp_.open.empty()) Line("", sp_.open);
+        const bool record_ = Extended() && !record.empty();
+        bool lists = false;
+        for (const auto& [name, decl] : args) lists = lists || name.rfind("list:", 0) == 0;
+        // A block of its own where the element declares something.
+        const bool block = !sp_.open.empty() && (record_ || lists);
+        const std::string_view in = block ? sp_.indent : std::string_view("    ");
+        if (block) Line("", sp_.open);
         for (const auto& [name, decl] : args)
             if (name.rfind("list:", 0) == 0) Line(in, decl);
         std::string callName = "KVR_" + std::string(call);
         std::vector<std::string> argv;
-        if (Extended() && !record.empty()) {
+        if (record_) {
             Line(in, sp_.record(record));
             for (const RecordField& f : kRecordFields) {
                 if (f.record != Layout(record)) continue;
                 auto at = fields.find(f.name);
                 // The record starts zero-filled: zeros and empty texts need no line.
-                if (at != fields.end() && at->second != "0" && at->second != sp_.text(""))
-                    Line(in, sp_.field(f, at->second));
+                if (at == fields.end() || at->second == "0") continue;
+                if (auto z = zeros_.find(f.name); z != zeros_.end() && z->second == at->second) continue;
+                Line(in, sp_.field(f, at->second));
             }
             callName += "I";
         }
@@ -346,7 +358,8 @@ private:
         }
         Line(in, std::string(result) + " = " + callName + "(" + Joined(argv) + ")" + std::string(sp_.end));
         out_ += sp_.check(result, in);
-        if (!sp_.close.empty()) Line("", sp_.close);
+        if (block) Line("", sp_.close);
+        zeros_.clear();
     }
 
     // A list argument: its declaration and the two arguments (the list and its count).

@@ -62,7 +62,7 @@ for arch in "${arches[@]}"; do
   cp "$b/app/kelvra.chm" "$top/"
   crlf kelvra/include/kelvra.h "$top/kelvra.h"
   # The declarations of the BASIC systems, where the generated programs include them from.
-  for f in kelvra.inc kelvrabcx.inc kelvra.bas Kelvra.vb; do cp "$b/declarations/$f" "$top/$f"; done
+  for f in kelvra.inc kelvrabcx.inc kelvra.bas Kelvra.vb kelvra.py; do cp "$b/declarations/$f" "$top/$f"; done
 
   # Import libraries, both made to match what kelvra.dll exports. On 32 bits the library
   # exports plain names (KVR_Draw) while compilers ask for stdcall ones (_KVR_Draw@4): the

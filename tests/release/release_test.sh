@@ -37,7 +37,7 @@ expected_files() {
   local top="$1"
   printf '%s\n' "$top/" "$top/KVRDesigner.exe" "$top/kelvra.dll" "$top/kelvra.chm" "$top/kelvra.h" \
     "$top/libkelvra.dll.a" "$top/kelvra.lib" "$top/kelvrax.dll" "$top/LICENSE.txt" "$top/README.txt" \
-    "$top/kelvra.inc" "$top/kelvrabcx.inc" "$top/kelvra.bas" "$top/Kelvra.vb" \
+    "$top/kelvra.inc" "$top/kelvrabcx.inc" "$top/kelvra.bas" "$top/Kelvra.vb" "$top/kelvra.py" \
     "$top/THIRD-PARTY-NOTICES.txt" "$top/licenses/" "$top/licenses/mingw-w64-runtime.txt" "$top/examples/" \
     "$top/examples/sales.kvr" "$top/examples/regions.kvr" "$top/examples/temperature.csv" \
     "$top/examples/budget.kvr" "$top/examples/visitors.kvr" "$top/examples/stock.kvr" "$top/examples/quotes.csv" |
