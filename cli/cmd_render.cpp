@@ -18,7 +18,7 @@
 #include "datastring.h"
 #include "file_io.h"
 #include "library_sink.h"
-#include "platform.h"
+#include "cli_platform.h"
 #include "write_failure.h"
 
 namespace kvr::cli {

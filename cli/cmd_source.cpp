@@ -10,7 +10,7 @@
 #include "clipboard_delivery.h"
 #include "datastring.h"
 #include "dll_source.h"
-#include "platform.h"
+#include "cli_platform.h"
 #include "source_names.h"
 
 namespace kvr::cli {

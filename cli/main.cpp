@@ -8,7 +8,7 @@
 
 #include "cli.h"
 #include "kelvra.h"
-#include "platform.h"
+#include "cli_platform.h"
 #include "program_version.h"
 
 namespace kvr::cli {

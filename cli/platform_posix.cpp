@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform.h"
+#include "cli_platform.h"
 
 namespace kvr::cli {
 

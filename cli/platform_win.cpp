@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "platform.h"
+#include "cli_platform.h"
 
 namespace kvr::cli {
 

@@ -18,6 +18,16 @@ function(kvr_collect_links target out)
 endfunction()
 
 function(kvr_check_library_layering)
+  # The library's core stands on nothing of the designer at all; the library as shipped
+  # adds the chart-file layer, which stands on the document, the chart text and the
+  # translator, and on nothing of the designer's user interface or generators.
+  set(core_links "")
+  kvr_collect_links(kelvra_objs core_links)
+  foreach(lib kvr_platform kvr_model kvr_datastring kvr_translator kvr_chartfile_objs)
+    if(lib IN_LIST core_links)
+      message(FATAL_ERROR "the library's core (kelvra_objs) links ${lib}; it must stand on its own")
+    endif()
+  endforeach()
   set(designer_libs kvr_platform kvr_preview kvr_editor kvr_editor_win kvr_app_shell kvr_controls kvr_controls_win
                     kvr_codegen)
   set(library_targets kelvra kelvra_engine kelvra_objs)

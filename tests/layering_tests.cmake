@@ -1,7 +1,10 @@
+cmake_minimum_required(VERSION 3.20)
 # No source of the library (nor of its ActiveX control) includes a header of the
-# designer's folders.
+# designer's folders, nor of the layers above the library (the document, the chart text,
+# the translator, the chart-file layer); and no two headers of the tree share a name, so
+# no include is found by the order of the search path.
 file(GLOB_RECURSE sources ${ROOT}/kelvra/*.cpp ${ROOT}/kelvra/*.h ${ROOT}/kelvrax/*.cpp ${ROOT}/kelvrax/*.h)
-set(designer_dirs app editor controls platform preview codegen)
+set(designer_dirs app editor controls platform preview codegen model datastring translator chartfile)
 set(failures "")
 foreach(source IN LISTS sources)
   file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
@@ -20,3 +23,22 @@ if(failures)
 endif()
 list(LENGTH sources n)
 message(STATUS "${n} library sources include no designer header")
+
+set(headers "")
+foreach(dir app editor controls platform preview codegen model datastring translator chartfile kelvra kelvrax cli)
+  file(GLOB_RECURSE found RELATIVE ${ROOT} ${ROOT}/${dir}/*.h)
+  list(APPEND headers ${found})
+endforeach()
+set(names "")
+set(clashes "")
+foreach(h IN LISTS headers)
+  get_filename_component(name ${h} NAME)
+  if(name IN_LIST names)
+    list(APPEND clashes ${h})
+  endif()
+  list(APPEND names ${name})
+endforeach()
+if(clashes)
+  list(JOIN clashes "\n  " text)
+  message(FATAL_ERROR "headers whose name another header has:\n  ${text}")
+endif()

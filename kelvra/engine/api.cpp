@@ -12,8 +12,8 @@
 
 #include "api_internal.h"
 #include "backend.h"
-#include "chart_file.h"
-#include "control.h"
+#include "chart_text.h"
+#include "chart_control.h"
 #include "hittest.h"
 #include "datafile.h"
 #include "kelvra.h"

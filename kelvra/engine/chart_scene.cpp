@@ -114,8 +114,8 @@ void DrawWatermark(const ChartDef& chart, Scene& sc, TextMeasurer& tm) {
 
 Scene BuildScene(const ChartDef& chart, TextMeasurer& tm, double width, double height, bool printing) {
     Scene sc;
-    sc.width = std::clamp(width, 0.0, 16384.0);
-    sc.height = std::clamp(height, 0.0, 16384.0);
+    sc.width = std::clamp(width, 0.0, double(KVR_MAX_SIZE));
+    sc.height = std::clamp(height, 0.0, double(KVR_MAX_SIZE));
     sc.exportBack = ResolveColor(chart.bitmapBackColor, 0xFFFFFFFF);
     if (!(sc.width >= 1) || !(sc.height >= 1)) return sc;
     DrawBackground(chart, sc);

@@ -1,5 +1,5 @@
 // Builds without windows: charts are off-screen only.
-#include "control.h"
+#include "chart_control.h"
 
 namespace kelvra {
 

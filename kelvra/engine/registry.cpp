@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "control.h"
+#include "chart_control.h"
 
 namespace kelvra {
 

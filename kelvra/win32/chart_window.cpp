@@ -15,7 +15,7 @@
 
 #include "api_internal.h"
 #include "backend.h"
-#include "control.h"
+#include "chart_control.h"
 #include "hittest.h"
 #include "registry.h"
 #include "style.h"

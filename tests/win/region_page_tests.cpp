@@ -248,7 +248,11 @@ TEST_F(RegionPageTest, DataAxisAtTheBottomTurnsThatRegionsBarsInTheSavedFile) {
     EXPECT_TRUE(WaitFor([&] { return SelectedValue(page, SeriesType(1)) == kvr::kKindBar; }));
 
     designer_->Command(kvr::kCmdSave);
-    ASSERT_TRUE(WaitFor([&] { return files.Read("regions.kvr") != before; }));
+    // Wine's ReplaceFile swaps the file in two steps: wait for the new chart, not only for a change.
+    ASSERT_TRUE(WaitFor([&] {
+        const std::string now = files.Read("regions.kvr");
+        return now != before && kvr::HoldsChartText(now);
+    }));
     auto saved = std::make_unique<kvr::ChartDocument>();
     kvr::PrepareForOpen(*saved);
     ASSERT_TRUE(kvr::ReadDataStringText(*saved, files.Read("regions.kvr")));
