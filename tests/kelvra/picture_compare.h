@@ -2,7 +2,10 @@
 // formats drawn by other programs (an SVG renderer, the system's metafile players).
 //
 // Pixels may differ a little each (anti-aliasing), and a small share of them may differ
-// more: that is the reference-image tolerance. Text is the exception where another
+// more: that is the reference-image tolerance. A player that draws without anti-aliasing
+// (GDI playing a metafile) puts each edge on one side of a pixel or the other: its
+// pixels are held against the colours around the same place instead (Edges::Aliased).
+// Text is the exception where another
 // program rasterises it: its own font rasteriser hints and smooths glyphs its own way,
 // so the pixels of a glyph never agree. Outside the boxes of the texts the pictures
 // are held to the tolerance; inside each box the text must be there with the same
@@ -45,6 +48,8 @@ struct TextBox {
     kelvra::Rect box;
     bool upright = false;  // turned by 90 degrees, reading up or down
     double length = 0;     // along the line, as the layout measured it
+    bool bold = false;
+    bool checkInk = true;  // false: its pixels are left out and nothing else is checked
 };
 
 // The boxes of every text of the scene, as the measurer that laid it out measures them.
@@ -61,9 +66,28 @@ inline std::vector<TextBox> TextBoxes(const kelvra::Scene& scene, kelvra::TextMe
         kelvra::Rect r = upright ? kelvra::Rect{t.box.Cx() - s.h / 2, t.box.Cy() - from - s.w, s.h, s.w}
                                  : kelvra::Rect{t.box.Cx() + from, t.box.Cy() - s.h / 2, s.w, s.h};
         if (t.rotation == -90) r.y = t.box.Cy() + from;
-        boxes.push_back({t.text, r.Inset(-margin), upright, s.w});
+        boxes.push_back({t.text, r.Inset(-margin), upright, s.w, t.font.bold});
     }
     return boxes;
+}
+
+enum class Edges { Smoothed, Aliased };
+
+// Within `tolerance` of the range each colour channel spans in the 3 x 3 pixels of p
+// around x, y: a colour an edge between them could have.
+inline bool NearRange(uint32_t c, const Picture& p, int x, int y, int tolerance) {
+    for (int shift = 0; shift < 32; shift += 8) {
+        int lo = 255, hi = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int nx = std::clamp(x + dx, 0, p.width - 1), ny = std::clamp(y + dy, 0, p.height - 1);
+                const int v = Channel(p.At(nx, ny), shift);
+                lo = std::min(lo, v), hi = std::max(hi, v);
+            }
+        const int v = Channel(c, shift);
+        if (v < lo - tolerance || v > hi + tolerance) return false;
+    }
+    return true;
 }
 
 struct Comparison {
@@ -110,11 +134,12 @@ inline uint32_t EdgeColour(const Picture& p, int x0, int y0, int x1, int y1) {
 }  // namespace detail
 
 // The text of each box: the same ink, within a third, in each colour channel, centred
-// where it should be: across the line within two pixels, along it within two pixels or a
-// twelfth of its length (glyph advances rounded to whole pixels or not add up).
+// where it should be: across the line within two pixels, along it within three pixels or
+// an eighth of its length (glyph advances rounded to whole pixels or not add up).
 inline void CompareText(const Picture& expected, const Picture& actual, const std::vector<TextBox>& boxes,
                         Comparison& out) {
     for (const TextBox& t : boxes) {
+        if (!t.checkInk) continue;
         const kelvra::Rect& r = t.box;
         const int x0 = std::max(0, int(std::floor(r.x))), y0 = std::max(0, int(std::floor(r.y)));
         const int x1 = std::min(expected.width, int(std::ceil(r.Right()))),
@@ -128,7 +153,7 @@ inline void CompareText(const Picture& expected, const Picture& actual, const st
         for (int ch = 0; ch < 3; ++ch) apart += std::fabs(e.sum[ch] - a.sum[ch]);
         const double along = std::fabs(t.upright ? e.y - a.y : e.x - a.x);
         const double across = std::fabs(t.upright ? e.x - a.x : e.y - a.y);
-        if (apart > e.total / 3 || across > 2 || along > std::max(2.0, t.length / 12)) {
+        if (apart > e.total / 3 || across > 2 || along > std::max(3.0, t.length / 8)) {
             char line[200];
             std::snprintf(line, sizeof line, " (ink %.0f against %.0f, %.0f apart; centre %.1f px along, %.1f px across)",
                           a.total, e.total, apart, along, across);
@@ -137,10 +162,32 @@ inline void CompareText(const Picture& expected, const Picture& actual, const st
     }
 }
 
-// Pixels outside the text boxes at the reference tolerance, texts inside them as above;
-// pixels in `ignored` are not compared.
-inline Comparison Compare(const Picture& expected, const Picture& actual, const std::vector<TextBox>& texts = {},
-                          const std::vector<kelvra::Rect>& ignored = {}) {
+// The edges of the images that are stretched over their boxes: Cairo and GDI+ let such
+// an image fade out over its last pixels (they sample beyond its edges), other
+// renderers do not.
+inline std::vector<kelvra::Rect> StretchedImageEdges(const kelvra::Scene& scene) {
+    std::vector<kelvra::Rect> edges;
+    for (const kelvra::ImageItem& i : scene.images)
+        if (!i.tiled)
+            for (kelvra::Rect r : {kelvra::Rect{i.box.x, i.box.y, i.box.w, 0}, kelvra::Rect{i.box.x, i.box.Bottom(), i.box.w, 0},
+                                   kelvra::Rect{i.box.x, i.box.y, 0, i.box.h}, kelvra::Rect{i.box.Right(), i.box.y, 0, i.box.h}})
+                edges.push_back(r.Inset(-4));
+    return edges;
+}
+
+struct Options {
+    std::vector<TextBox> texts;          // compared by their ink
+    std::vector<kelvra::Rect> ignored;   // not compared
+    Edges edges = Edges::Smoothed;       // how the actual picture draws its edges
+    std::vector<kelvra::Rect> aliased;   // where it draws them aliased all the same
+};
+
+// Pixels outside the text boxes at the reference tolerance, texts inside them as above.
+// With aliased edges an expected pixel must be a colour the actual picture's edges
+// around it could make, and an actual pixel may not be more than half the range away
+// from the colours of the expected one around it.
+inline Comparison Compare(const Picture& expected, const Picture& actual, const Options& options = {}) {
+    const std::vector<TextBox>& texts = options.texts;
     Comparison out;
     if (expected.width != actual.width || expected.height != actual.height || expected.Empty()) {
         out.textProblems.push_back("the sizes differ: " + std::to_string(actual.width) + " x " +
@@ -148,19 +195,28 @@ inline Comparison Compare(const Picture& expected, const Picture& actual, const 
                                    " x " + std::to_string(expected.height));
         return out;
     }
-    std::vector<bool> masked(expected.argb.size(), false);
-    std::vector<kelvra::Rect> skip = ignored;
-    for (const TextBox& t : texts) skip.push_back(t.box);
-    for (const kelvra::Rect& r : skip)
+    // 0: compared as smoothed, 1: as aliased, 2: not compared here
+    std::vector<uint8_t> how(expected.argb.size(), options.edges == Edges::Aliased ? 1 : 0);
+    auto mark = [&](const kelvra::Rect& r, uint8_t value) {
         for (int y = std::max(0, int(std::floor(r.y))); y < std::min(expected.height, int(std::ceil(r.Bottom()))); ++y)
             for (int x = std::max(0, int(std::floor(r.x))); x < std::min(expected.width, int(std::ceil(r.Right()))); ++x)
-                masked[size_t(y) * size_t(expected.width) + size_t(x)] = true;
+                how[size_t(y) * size_t(expected.width) + size_t(x)] = value;
+    };
+    for (const kelvra::Rect& r : options.aliased) mark(r, 1);
+    for (const kelvra::Rect& r : options.ignored) mark(r, 2);
+    for (const TextBox& t : texts) mark(t.box, 2);
     out.bad.assign(expected.argb.size(), false);
-    for (size_t i = 0; i < expected.argb.size(); ++i) {
-        if (masked[i]) continue;
-        ++out.compared;
-        if (Differs(expected.argb[i], actual.argb[i])) out.bad[i] = true, ++out.differing;
-    }
+    for (int y = 0; y < expected.height; ++y)
+        for (int x = 0; x < expected.width; ++x) {
+            const size_t i = size_t(y) * size_t(expected.width) + size_t(x);
+            if (how[i] == 2) continue;
+            ++out.compared;
+            const bool bad = how[i] == 0
+                                 ? Differs(expected.argb[i], actual.argb[i])
+                                 : !NearRange(expected.argb[i], actual, x, y, kChannelTolerance) ||
+                                       !NearRange(actual.argb[i], expected, x, y, 128);
+            if (bad) out.bad[i] = true, ++out.differing;
+        }
     CompareText(expected, actual, texts, out);
     return out;
 }

@@ -156,16 +156,10 @@ TEST_P(SvgFixture, SvgRendererDrawsItAsThePng) {
     ASSERT_FALSE(expected.Empty());
     ASSERT_EQ(KVR_Draw(kChart), KVR_OK);
     const Scene& scene = *kelvra::FindChart(kChart)->scene;
-    // Cairo lets a stretched image fade out over its last pixels (it samples beyond its
-    // edges); SVG renderers do not. Those edges are not compared.
-    std::vector<Rect> edges;
-    for (const kelvra::ImageItem& i : scene.images)
-        if (!i.tiled)
-            for (Rect r : {Rect{i.box.x, i.box.y, i.box.w, 0}, Rect{i.box.x, i.box.Bottom(), i.box.w, 0},
-                           Rect{i.box.x, i.box.y, 0, i.box.h}, Rect{i.box.Right(), i.box.y, 0, i.box.h}})
-                edges.push_back(r.Inset(-4));
     const std::vector<picture_compare::TextBox> texts = picture_compare::TextBoxes(scene, kelvra::PortableMetrics());
-    const picture_compare::Comparison c = picture_compare::Compare(expected, actual, texts, edges);
+    const picture_compare::Comparison c =
+        picture_compare::Compare(
+            expected, actual, {texts, picture_compare::StretchedImageEdges(scene), picture_compare::Edges::Smoothed, {}});
     if (!c.Passed()) {
         const fs::path out = fs::path(KVR_REFERENCE_DIR) / (name + "-svg");
         fs::copy_file(dir.Path("rendered.png"), out.string() + "-actual.png", fs::copy_options::overwrite_existing);
