@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <set>
@@ -294,5 +295,31 @@ TEST(Metafile, WrittenAsEveryPictureIsWritten) {
     for (const auto& entry : fs::directory_iterator(dir.Path(""))) names.insert(entry.path().filename().string());
     EXPECT_EQ(names, (std::set<std::string>{"chart.emf", "chart.emf+"})) << "no temporary file is left";
     EXPECT_EQ(KVR_Draw2File(kChart, dir.Path("upper.EMF+").c_str(), 0, 0, 0), KVR_OK);
+    KVR_DeleteChart(kChart);
+}
+
+// The disk fills up while a picture of a new format is written: the old picture stays
+// whole and no partial file is left. Run by the kelvra_full_disk_tests entry under a
+// file-size limit (Wine's writes then fail as on a full disk); skipped without it.
+TEST(FullDisk, KeepsTheOldPictureOfEveryNewFormat) {
+    const char* limit = std::getenv("KVR_FULL_DISK_LIMIT");
+    if (!limit) GTEST_SKIP() << "runs under a file-size limit only (ctest -R kelvra_full_disk_tests)";
+    KelvraTempDir dir;
+    const int32_t created = InChartsFolder([] { return KVR_CreateChartFromFile(nullptr, kChart, 0, 0, 0, "bars.kvr"); });
+    ASSERT_EQ(created, KVR_OK);
+    const std::string old = "the old picture";
+    for (const char* ext : {"emf", "emf+", "svg"}) {
+        SCOPED_TRACE(ext);
+        const std::string name = std::string("chart.") + ext;
+        dir.Write(name, old);
+        EXPECT_EQ(KVR_Draw2File(kChart, dir.Path(name).c_str(), 0, 0, 0), KVR_ERR_FILE)
+            << "every picture of the chart is larger than " << limit << " bytes";
+        EXPECT_EQ(KVR_Draw2File(kChart, dir.Path(std::string("new.") + ext).c_str(), 0, 0, 0), KVR_ERR_FILE);
+        EXPECT_EQ(dir.Read(name), old);
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir.Path(""))) names.insert(entry.path().filename().string());
+        EXPECT_EQ(names, std::set<std::string>{name}) << "no temporary or partial file";
+        fs::remove(dir.Path(name));
+    }
     KVR_DeleteChart(kChart);
 }
