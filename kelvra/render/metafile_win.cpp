@@ -41,18 +41,24 @@ TRIVERTEX Vertex(Point p, Argb c) {
     return TRIVERTEX{L(p.x), L(p.y), Channel16(c, 16), Channel16(c, 8), Channel16(c, 0), 0xFF00};
 }
 
+// A bitmap of 32-bit pixels, top row first.
+BITMAPINFO InfoOf(int w, int h) {
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = w;
+    bi.bmiHeader.biHeight = -h;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    return bi;
+}
+
 // A bitmap of premultiplied pixels, top row first, selected into a memory DC for
 // AlphaBlend.
 class Pixels {
 public:
     Pixels(int width, int height) : width_(width), height_(height) {
-        BITMAPINFO bi{};
-        bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-        bi.bmiHeader.biWidth = width;
-        bi.bmiHeader.biHeight = -height;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
-        bi.bmiHeader.biCompression = BI_RGB;
+        const BITMAPINFO bi = InfoOf(width, height);
         dc_ = CreateCompatibleDC(nullptr);
         void* bits = nullptr;
         bitmap_ = dc_ ? CreateDIBSection(dc_, &bi, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr;
@@ -68,7 +74,6 @@ public:
 
     bool Ok() const { return bits_ != nullptr; }
     uint32_t& At(int x, int y) { return bits_[size_t(y) * size_t(width_) + size_t(x)]; }
-    int Width() const { return width_; }
     // Blends the bitmap over the logical rectangle.
     void BlendOnto(HDC dc, const Rect& r) const {
         BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
@@ -99,17 +104,6 @@ private:
     HDC dc_;
     HGDIOBJ object_, old_;
 };
-
-const BITMAPINFO* InfoOf(int w, int h) {
-    static BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = -h;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
-    return &bi;
-}
 
 // Logical units of dc: sixteenths of the scene's units, the scene being w x h pixels of
 // the device.
@@ -150,8 +144,9 @@ void DrawImageWithGdi(HDC dc, const ImageItem& img) {
     IntersectClipRect(dc, L(img.box.x), L(img.box.y), L(img.box.Right()), L(img.box.Bottom()));
     if (opaque) {
         SetStretchBltMode(dc, HALFTONE);
+        const BITMAPINFO info = InfoOf(w, h);
         StretchDIBits(dc, L(dst.x), L(dst.y), L(dst.Right()) - L(dst.x), L(dst.Bottom()) - L(dst.y), 0, 0, w, h,
-                      &pixels.At(0, 0), InfoOf(w, h), DIB_RGB_COLORS, SRCCOPY);
+                      &pixels.At(0, 0), &info, DIB_RGB_COLORS, SRCCOPY);
     } else {
         pixels.BlendOnto(dc, dst);
     }
@@ -494,9 +489,17 @@ int ExportMetafile(const Scene& scene, const std::string& path, double scale, bo
     HENHMETAFILE emf = plus ? RecordEmfPlus(scene, scale, w, h) : RecordEmf(scene, scale, w, h);
     if (!emf) return KVR_ERR_NOMEMORY;
     std::string bytes(GetEnhMetaFileBits(emf, 0, nullptr), '\0');
-    const bool got = !bytes.empty() && GetEnhMetaFileBits(emf, UINT(bytes.size()), reinterpret_cast<BYTE*>(bytes.data()));
+    const bool got = bytes.size() >= sizeof(ENHMETAHEADER) &&
+                     GetEnhMetaFileBits(emf, UINT(bytes.size()), reinterpret_cast<BYTE*>(bytes.data()));
     DeleteEnhMetaFile(emf);
     if (!got) return KVR_ERR_NOMEMORY;
+    // The picture covers its whole frame (the background is drawn first). Wine's GDI
+    // sums the bounds of what is drawn wrongly where a mapping mode scales, and programs
+    // that size a metafile by its bounds would show a corner of it.
+    ENHMETAHEADER header;
+    std::memcpy(&header, bytes.data(), sizeof header);
+    header.rclBounds = RECTL{0, 0, w - 1, h - 1};
+    std::memcpy(bytes.data(), &header, sizeof header);
     return kvr::WriteFileReplacing(path, bytes) ? KVR_OK : KVR_ERR_FILE;
 }
 

@@ -12,91 +12,13 @@
 #include "backend.h"
 #include "gdiplus_canvas.h"
 #include "kelvra_fixture.h"
-#include "picture_compare.h"
+#include "windows_pictures.h"
 
 namespace fs = std::filesystem;
 namespace G = Gdiplus;
-using picture_compare::Picture;
+using namespace picture_compare;
 
 namespace {
-
-std::wstring Wide(const std::string& s) {
-    std::wstring w(s.size() + 1, L'\0');
-    w.resize(size_t(MultiByteToWideChar(CP_UTF8, 0, s.c_str(), -1, w.data(), int(w.size())) - 1));
-    return w;
-}
-
-Picture FromBitmap(G::Bitmap& bmp) {
-    Picture p;
-    p.width = int(bmp.GetWidth()), p.height = int(bmp.GetHeight());
-    G::Rect all(0, 0, p.width, p.height);
-    G::BitmapData data{};
-    if (bmp.LockBits(&all, G::ImageLockModeRead, PixelFormat32bppARGB, &data) != G::Ok) return {};
-    for (int y = 0; y < p.height; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const BYTE*>(data.Scan0) + ptrdiff_t(y) * data.Stride);
-        p.argb.insert(p.argb.end(), row, row + p.width);
-    }
-    bmp.UnlockBits(&data);
-    return p;
-}
-
-Picture ReadPicture(const std::string& file) {
-    G::Bitmap bmp(Wide(file).c_str());
-    return bmp.GetLastStatus() == G::Ok ? FromBitmap(bmp) : Picture{};
-}
-
-void WritePng(const Picture& p, const std::string& file) {
-    G::Bitmap bmp(p.width, p.height, p.width * 4, PixelFormat32bppARGB,
-                  reinterpret_cast<BYTE*>(const_cast<uint32_t*>(p.argb.data())));
-    UINT count = 0, size = 0;
-    G::GetImageEncodersSize(&count, &size);
-    std::vector<BYTE> buffer(size);
-    auto* codecs = reinterpret_cast<G::ImageCodecInfo*>(buffer.data());
-    G::GetImageEncoders(count, size, codecs);
-    for (UINT i = 0; i < count; ++i)
-        if (wcscmp(codecs[i].MimeType, L"image/png") == 0) bmp.Save(Wide(file).c_str(), &codecs[i].Clsid, nullptr);
-}
-
-// The metafile played by GDI into a bitmap of w x h pixels on a white page.
-Picture PlayWithGdi(const std::string& file, int w, int h) {
-    Picture p;
-    HENHMETAFILE emf = GetEnhMetaFileW(Wide(file).c_str());
-    if (!emf) return p;
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = w, bi.bmiHeader.biHeight = -h;
-    bi.bmiHeader.biPlanes = 1, bi.bmiHeader.biBitCount = 32;
-    HDC dc = CreateCompatibleDC(nullptr);
-    void* bits = nullptr;
-    HBITMAP bmp = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(dc, bmp);
-    std::memset(bits, 0xFF, size_t(w) * size_t(h) * 4);
-    RECT all{0, 0, w, h};
-    if (PlayEnhMetaFile(dc, emf, &all)) {
-        GdiFlush();
-        p.width = w, p.height = h;
-        const auto* px = static_cast<const uint32_t*>(bits);
-        for (size_t i = 0; i < size_t(w) * size_t(h); ++i) p.argb.push_back(px[i] | 0xFF000000u);
-    }
-    SelectObject(dc, old);
-    DeleteObject(bmp);
-    DeleteDC(dc);
-    DeleteEnhMetaFile(emf);
-    return p;
-}
-
-// The metafile opened and drawn by GDI+ into a bitmap of w x h pixels on a white page.
-Picture PlayWithGdiplus(const std::string& file, int w, int h) {
-    G::Metafile metafile(Wide(file).c_str());
-    if (metafile.GetLastStatus() != G::Ok) return {};
-    G::Bitmap bmp(w, h, PixelFormat32bppARGB);
-    {
-        G::Graphics g(&bmp);
-        g.Clear(G::Color(255, 255, 255, 255));
-        if (g.DrawImage(&metafile, 0, 0, w, h) != G::Ok) return {};
-    }
-    return FromBitmap(bmp);
-}
 
 // The texts of the metafile's records: GDI text records and the GDI+ string records
 // within its comments (their characters as UTF-16, the rest of the record with them).
@@ -132,7 +54,7 @@ int CALLBACK OneRecord(HDC, HANDLETABLE*, const ENHMETARECORD* r, int, LPARAM pa
 
 Records ReadRecords(const std::string& file) {
     Records out;
-    HENHMETAFILE emf = GetEnhMetaFileW(Wide(file).c_str());
+    HENHMETAFILE emf = GetEnhMetaFileW(WideName(file).c_str());
     if (!emf) return out;
     EnumEnhMetaFile(nullptr, emf, OneRecord, &out, nullptr);
     DeleteEnhMetaFile(emf);
@@ -147,7 +69,7 @@ bool Holds(const std::vector<std::wstring>& texts, const std::wstring& what) {
 
 ENHMETAHEADER HeaderOf(const std::string& file) {
     ENHMETAHEADER h{};
-    if (HENHMETAFILE emf = GetEnhMetaFileW(Wide(file).c_str())) {
+    if (HENHMETAFILE emf = GetEnhMetaFileW(WideName(file).c_str())) {
         GetEnhMetaFileHeader(emf, sizeof h, &h);
         DeleteEnhMetaFile(emf);
     }
@@ -158,7 +80,7 @@ ENHMETAHEADER HeaderOf(const std::string& file) {
 // them regular where GDI draws them bold.
 bool GdiplusDrawsBold(const std::string& family) {
     auto ink = [&](int style) {
-        G::Font font(Wide(family).c_str(), 14, style, G::UnitPixel);
+        G::Font font(WideName(family).c_str(), 14, style, G::UnitPixel);
         G::Bitmap bmp(200, 24, PixelFormat32bppARGB);
         {
             G::Graphics g(&bmp);
@@ -238,8 +160,8 @@ TEST_P(MetafileFixture, PlayedBackAsThePng) {
     for (const kelvra::Prim* prim : scene.Find(kelvra::Role::Caption))
         if (const kelvra::TextItem* t = scene.TextOf(*prim)) {
             ++captions;
-            EXPECT_TRUE(Holds(gdi.gdiTexts, Wide(t->text))) << "emf: " << t->text;
-            EXPECT_TRUE(Holds(gdiplus.plusTexts, Wide(t->text))) << "emf+: " << t->text;
+            EXPECT_TRUE(Holds(gdi.gdiTexts, WideName(t->text))) << "emf: " << t->text;
+            EXPECT_TRUE(Holds(gdiplus.plusTexts, WideName(t->text))) << "emf+: " << t->text;
         }
     EXPECT_GT(captions, 0);
     EXPECT_GE(gdi.gdiTexts.size(), texts.size());
@@ -270,7 +192,9 @@ TEST(Metafile, SizedAsTheChartTimesTheScale) {
             const ENHMETAHEADER h = HeaderOf(file);
             EXPECT_EQ(h.dSignature, DWORD(ENHMETA_SIGNATURE));
             EXPECT_NEAR((h.rclFrame.right - h.rclFrame.left) * pxPerFrameX, c.pixelsWide, 1.5);
-            G::Metafile m(Wide(file).c_str());
+            EXPECT_EQ(h.rclBounds.right, c.pixelsWide - 1);
+            EXPECT_EQ(h.rclBounds.bottom, c.pixelsHigh - 1);
+            G::Metafile m(WideName(file).c_str());
             G::MetafileHeader mh;
             ASSERT_EQ(m.GetMetafileHeader(&mh), G::Ok);
             EXPECT_EQ(mh.IsEmfPlus(), std::string(ext) == "emf+");

@@ -6,12 +6,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
-// GDI+ wants min and max from somewhere.
-#include <algorithm>
-using std::max;
-using std::min;
-#include <gdiplus.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -21,7 +17,7 @@ using std::min;
 #include "commands.h"
 #include "datastring.h"
 #include "designer_driver.h"
-#include "picture_compare.h"
+#include "windows_pictures.h"
 
 using namespace kvrtest;
 using picture_compare::Picture;
@@ -67,61 +63,6 @@ void Chord(std::vector<WORD> held, WORD vk) {
     Sleep(150);
 }
 
-Picture FromBitmap(Gdiplus::Bitmap& bmp) {
-    Picture p;
-    p.width = int(bmp.GetWidth()), p.height = int(bmp.GetHeight());
-    Gdiplus::Rect all(0, 0, p.width, p.height);
-    Gdiplus::BitmapData data{};
-    if (bmp.LockBits(&all, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &data) != Gdiplus::Ok) return {};
-    for (int y = 0; y < p.height; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const BYTE*>(data.Scan0) + ptrdiff_t(y) * data.Stride);
-        p.argb.insert(p.argb.end(), row, row + p.width);
-    }
-    bmp.UnlockBits(&data);
-    return p;
-}
-
-Picture DecodePng(const std::vector<uint8_t>& png) {
-    Picture p;
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, png.size());
-    IStream* stream = nullptr;
-    if (!block) return p;
-    std::memcpy(GlobalLock(block), png.data(), png.size());
-    GlobalUnlock(block);
-    if (CreateStreamOnHGlobal(block, TRUE, &stream) != S_OK) return p;
-    {
-        Gdiplus::Bitmap bmp(stream);
-        if (bmp.GetLastStatus() == Gdiplus::Ok) p = FromBitmap(bmp);
-    }
-    stream->Release();
-    return p;
-}
-
-// The metafile played by GDI into a bitmap of w x h pixels on a white page.
-Picture Play(HENHMETAFILE emf, int w, int h) {
-    Picture p;
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = w, bi.bmiHeader.biHeight = -h;
-    bi.bmiHeader.biPlanes = 1, bi.bmiHeader.biBitCount = 32;
-    HDC dc = CreateCompatibleDC(nullptr);
-    void* bits = nullptr;
-    HBITMAP bmp = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(dc, bmp);
-    std::memset(bits, 0xFF, size_t(w) * size_t(h) * 4);
-    RECT all{0, 0, w, h};
-    if (PlayEnhMetaFile(dc, emf, &all)) {
-        GdiFlush();
-        p.width = w, p.height = h;
-        const auto* px = static_cast<const uint32_t*>(bits);
-        for (size_t i = 0; i < size_t(w) * size_t(h); ++i) p.argb.push_back(px[i] | 0xFF000000u);
-    }
-    SelectObject(dc, old);
-    DeleteObject(bmp);
-    DeleteDC(dc);
-    return p;
-}
-
 int CALLBACK CollectText(HDC, HANDLETABLE*, const ENHMETARECORD* r, int, LPARAM texts) {
     if (r->iType == EMR_EXTTEXTOUTW) {
         const auto* t = reinterpret_cast<const EMREXTTEXTOUTW*>(r);
@@ -158,21 +99,6 @@ std::vector<std::string> FileTypes(HWND dialog) {
         items.push_back(narrow);
     }
     return items;
-}
-
-// The name typed into the file dialog's name box, the dialog closed with Enter.
-bool TypeNameAndSave(HWND dialog, const std::string& name) {
-    if (!WaitFor([&] { return GetForegroundWindow() == dialog; }, std::chrono::seconds(5))) return false;
-    HWND box = GetDlgItem(dialog, 0x47C);  // cmb13, or edt1
-    if (!box) box = GetDlgItem(dialog, 0x480);
-    RECT r{};
-    GetWindowRect(box, &r);
-    ClickAt(POINT{r.left + 20, r.top + 8});
-    PressKey(VK_END);
-    PressKey(VK_HOME, true);
-    TypeText(name);
-    PressKey(VK_RETURN);
-    return WaitFor([&] { return !IsWindow(dialog); });
 }
 
 class VectorPictures : public ::testing::Test {
@@ -218,7 +144,7 @@ TEST_F(VectorPictures, SaveAsBitmapOffersTheVectorFormatsAndWritesThemByNameOrTy
     SendMessageW(typeList, CB_SHOWDROPDOWN, FALSE, 0);
 
     // "chart.emf" typed: the extension chooses the metafile.
-    ASSERT_TRUE(TypeNameAndSave(dlg, folder.Path("chart.emf")));
+    ASSERT_TRUE(d->TypeIntoFileDialog(dlg, folder.Path("chart.emf")));
     HENHMETAFILE emf = nullptr;
     ASSERT_TRUE(WaitFor([&] { return (emf = GetEnhMetaFileA(folder.Path("chart.emf").c_str())) != nullptr; }))
         << "no metafile";
@@ -238,7 +164,7 @@ TEST_F(VectorPictures, SaveAsBitmapOffersTheVectorFormatsAndWritesThemByNameOrTy
     ClickOn(GetDlgItem(dlg, 0x470));
     for (int i = 0; i < 6; ++i) PressKey(VK_DOWN);
     PressKey(VK_RETURN);
-    ASSERT_TRUE(TypeNameAndSave(dlg, folder.Path("web")));
+    ASSERT_TRUE(d->TypeIntoFileDialog(dlg, folder.Path("web")));
     std::string svg;
     ASSERT_TRUE(WaitFor([&] { return (svg = folder.Read("web.svg")).find("</svg>") != std::string::npos; }))
         << "no web.svg";
@@ -264,11 +190,11 @@ TEST_F(VectorPictures, CopyChartAsPictureOffersAnEnhancedMetafileThatPlaysAsTheC
     ULONG_PTR token = 0;
     Gdiplus::GdiplusStartupInput input;
     ASSERT_EQ(Gdiplus::GdiplusStartup(&token, &input, nullptr), Gdiplus::Ok);
-    const Picture expected = DecodePng(png);
+    const Picture expected = picture_compare::DecodePng(png);
     Gdiplus::GdiplusShutdown(token);
     ASSERT_EQ(expected.width, 600);
     ASSERT_EQ(expected.height, 450);
-    const Picture played = Play(emf, expected.width, expected.height);
+    const Picture played = picture_compare::PlayWithGdi(emf, expected.width, expected.height);
     DeleteEnhMetaFile(emf);
     // GDI plays without anti-aliasing: edges are held against the colours around them.
     const picture_compare::Comparison c =
