@@ -1,8 +1,9 @@
 // Enhanced metafiles. The .emf is written with GDI's own calls into a metafile device
 // context, so that every program that plays metafiles (Office, the system's viewers,
-// PlayEnhMetaFile) draws it: paths, text as text, gradients as gradient fills. What GDI
-// cannot draw (translucent colours) is drawn by GDI+ into a bitmap of the picture's
-// pixels that is blended in. The .emf+ is recorded by GDI+ from the same drawing as the
+// PlayEnhMetaFile) draws it: paths, text as text, gradients as gradient fills, a
+// translucent colour as one pixel blended in within its shape. What else GDI cannot draw
+// (translucent gradients, hatches and lines) is drawn by GDI+ into a bitmap of the
+// picture's pixels that is blended in. The .emf+ is recorded by GDI+ from the same drawing as the
 // picture files; its images go in as GDI records, which every GDI+ plays.
 #include "metafile_win.h"
 
@@ -164,6 +165,7 @@ public:
         if (!FinitePath(path) || path.Empty()) return;
         const bool opaque = Opaque(paint.c0) && (paint.kind == PaintKind::Solid || Opaque(paint.c1)) &&
                             (!paint.hasMid || Opaque(paint.cm));
+        if (!opaque && paint.kind == PaintKind::Solid) return Translucent(path, paint.c0);
         if (!opaque) return Raster(PathBounds(path).Inset(-1), [&](Canvas& c) { c.FillPath(path, paint); });
         switch (paint.kind) {
         case PaintKind::Solid: {
@@ -277,6 +279,20 @@ private:
         }
         flush();
         EndPath(dc_);
+    }
+
+    // A translucent colour: one pixel of it blended over the shape, which clips it.
+    void Translucent(const Path& path, Argb c) {
+        const Rect b = PathBounds(path);
+        Pixels pixel(1, 1);
+        if (!pixel.Ok() || b.Empty()) return;
+        const unsigned a = Alpha(c);
+        pixel.At(0, 0) = a << 24 | ((c >> 16) & 0xFF) * a / 255 << 16 | ((c >> 8) & 0xFF) * a / 255 << 8 | (c & 0xFF) * a / 255;
+        Trace(path);
+        SaveDC(dc_);
+        SelectClipPath(dc_, RGN_AND);
+        pixel.BlendOnto(dc_, b);
+        RestoreDC(dc_, -1);
     }
 
     // Draws with GDI+ (as the picture files) into a bitmap of the picture's pixels over
