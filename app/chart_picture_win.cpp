@@ -21,42 +21,20 @@ namespace kvr {
 
 namespace {
 
-// A file name of our own in the temporary folder, for the library to write the PNG to.
-std::string TempPngPath() {
+// A file name of our own in the temporary folder, for the library to write a picture to.
+std::string TempPath(const char* extension) {
     char folder[MAX_PATH + 1] = {};
     const DWORD n = GetTempPathA(sizeof folder, folder);
     if (n == 0 || n >= sizeof folder) return {};
     char name[MAX_PATH + 1] = {};
     if (!GetTempFileNameA(folder, "kvr", 0, name)) return {};
     DeleteFileA(name);
-    return std::string(name) + ".png";
+    return std::string(name) + extension;
 }
 
 std::vector<uint8_t> ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The PNG's pixels through GDI+, as 0xAARRGGBB values, top row first.
-bool DecodePng(const std::string& path, int& width, int& height, std::vector<uint32_t>& pixels) {
-    const int wide = MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, nullptr, 0);
-    std::wstring wpath(static_cast<std::size_t>(wide), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wpath.data(), wide);
-    Gdiplus::Bitmap bitmap(wpath.c_str());
-    if (bitmap.GetLastStatus() != Gdiplus::Ok) return false;
-    width = static_cast<int>(bitmap.GetWidth());
-    height = static_cast<int>(bitmap.GetHeight());
-    if (width <= 0 || height <= 0) return false;
-    Gdiplus::Rect all(0, 0, width, height);
-    Gdiplus::BitmapData data{};
-    if (bitmap.LockBits(&all, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &data) != Gdiplus::Ok) return false;
-    pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y)
-        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width),
-                    static_cast<const uint8_t*>(data.Scan0) + static_cast<std::ptrdiff_t>(y) * data.Stride,
-                    static_cast<std::size_t>(width) * 4);
-    bitmap.UnlockBits(&data);
-    return true;
 }
 
 HGLOBAL BlockOf(const std::vector<uint8_t>& bytes) {
@@ -72,50 +50,90 @@ HGLOBAL BlockOf(const std::vector<uint8_t>& bytes) {
     return block;
 }
 
-// Both formats or neither: blocks the clipboard did not take are freed.
-bool PutOnClipboard(HWND owner, const std::vector<uint8_t>& dib, const std::vector<uint8_t>& png) {
+// The PNG's pixels through GDI+, as 0xAARRGGBB values, top row first.
+bool DecodePng(const std::vector<uint8_t>& png, int& width, int& height, std::vector<uint32_t>& pixels) {
+    HGLOBAL block = BlockOf(png);
+    IStream* stream = nullptr;
+    if (!block || CreateStreamOnHGlobal(block, TRUE, &stream) != S_OK || !stream) {
+        if (block) GlobalFree(block);
+        return false;
+    }
+    bool ok = false;
+    {
+        Gdiplus::Bitmap bitmap(stream);
+        width = static_cast<int>(bitmap.GetWidth());
+        height = static_cast<int>(bitmap.GetHeight());
+        Gdiplus::Rect all(0, 0, width, height);
+        Gdiplus::BitmapData data{};
+        if (bitmap.GetLastStatus() == Gdiplus::Ok && width > 0 && height > 0 &&
+            bitmap.LockBits(&all, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &data) == Gdiplus::Ok) {
+            pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+            for (int y = 0; y < height; ++y)
+                std::memcpy(pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width),
+                            static_cast<const uint8_t*>(data.Scan0) + static_cast<std::ptrdiff_t>(y) * data.Stride,
+                            static_cast<std::size_t>(width) * 4);
+            bitmap.UnlockBits(&data);
+            ok = true;
+        }
+    }
+    stream->Release();  // frees the block
+    return ok;
+}
+
+// All three formats or none: what the clipboard did not take is freed.
+bool PutOnClipboard(HWND owner, const std::vector<uint8_t>& dib, const std::vector<uint8_t>& png,
+                    const std::vector<uint8_t>& emf) {
     HGLOBAL dibBlock = BlockOf(dib);
     HGLOBAL pngBlock = BlockOf(png);
+    HENHMETAFILE metafile = SetEnhMetaFileBits(static_cast<UINT>(emf.size()), emf.data());
     const UINT pngFormat = RegisterClipboardFormatA("PNG");
     bool done = false;
-    if (dibBlock && pngBlock && pngFormat && OpenClipboard(owner)) {
+    if (dibBlock && pngBlock && metafile && pngFormat && OpenClipboard(owner)) {
         if (EmptyClipboard() && SetClipboardData(CF_DIB, dibBlock)) {
             dibBlock = nullptr;
             if (SetClipboardData(pngFormat, pngBlock)) {
                 pngBlock = nullptr;
-                done = true;
-            } else {
-                EmptyClipboard();
+                if (SetClipboardData(CF_ENHMETAFILE, metafile)) {
+                    metafile = nullptr;
+                    done = true;
+                }
             }
+            if (!done) EmptyClipboard();
         }
         CloseClipboard();
     }
     if (dibBlock) GlobalFree(dibBlock);
     if (pngBlock) GlobalFree(pngBlock);
+    if (metafile) DeleteEnhMetaFile(metafile);
     return done;
 }
 
+// The chart as the library writes it into a file of that extension; empty when it fails.
+std::vector<uint8_t> PictureBytes(KelvraSink& sink, const char* extension) {
+    const std::string path = TempPath(extension);
+    if (path.empty()) return {};
+    std::vector<uint8_t> bytes;
+    if (sink.Draw2File(kChartCtrlId, path.c_str(), 0, 0, 0) >= 0) bytes = ReadBytes(path);
+    DeleteFileA(path.c_str());
+    return bytes;
+}
+
 bool CopyPicture(HWND owner, KelvraSink& sink) {
-    const std::string path = TempPngPath();
-    if (path.empty()) return false;
-    const bool drawn = sink.Draw2File(kChartCtrlId, path.c_str(), 0, 0, 0) >= 0;
-    std::vector<uint8_t> png;
+    const std::vector<uint8_t> png = PictureBytes(sink, ".png");
+    const std::vector<uint8_t> emf = PictureBytes(sink, ".emf");
+    if (png.empty() || emf.empty()) return false;
     std::vector<uint32_t> pixels;
     int width = 0, height = 0;
     bool decoded = false;
-    if (drawn) {
-        png = ReadBytes(path);
-        ULONG_PTR token = 0;
-        Gdiplus::GdiplusStartupInput input;
-        if (Gdiplus::GdiplusStartup(&token, &input, nullptr) == Gdiplus::Ok) {
-            decoded = DecodePng(path, width, height, pixels);
-            Gdiplus::GdiplusShutdown(token);
-        }
+    ULONG_PTR token = 0;
+    Gdiplus::GdiplusStartupInput input;
+    if (Gdiplus::GdiplusStartup(&token, &input, nullptr) == Gdiplus::Ok) {
+        decoded = DecodePng(png, width, height, pixels);
+        Gdiplus::GdiplusShutdown(token);
     }
-    DeleteFileA(path.c_str());
-    if (!decoded || png.empty()) return false;
+    if (!decoded) return false;
     const std::vector<uint8_t> dib = PackedDib(width, height, pixels.data());
-    return !dib.empty() && PutOnClipboard(owner, dib, png);
+    return !dib.empty() && PutOnClipboard(owner, dib, png, emf);
 }
 
 }  // namespace

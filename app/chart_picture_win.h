@@ -1,4 +1,5 @@
-// Copy chart as picture: the chart on the clipboard as a bitmap and as PNG.
+// Copy chart as picture: the chart on the clipboard as a bitmap, as PNG and as an
+// enhanced metafile (which Office pastes as a vector picture).
 #pragma once
 
 #include <windows.h>
@@ -7,8 +8,8 @@
 
 namespace kvr {
 
-// The chart at its own size as CF_DIB and as the registered "PNG" format; a failure is
-// reported to the user and leaves the clipboard as it was.
+// The chart at its own size as CF_DIB, the registered "PNG" format and CF_ENHMETAFILE; a
+// failure is reported to the user and leaves the clipboard as it was.
 void CopyChartPicture(HWND owner, KelvraSink& sink);
 
 constexpr const char* kCopyPictureFailedText = "The chart could not be copied to the clipboard.";

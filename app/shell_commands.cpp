@@ -79,8 +79,17 @@ FileDialogSetup SaveChartDialogSpec(const std::string& fileName) {
 }
 
 FileDialogSetup SaveBitmapDialogSpec(const std::string& fileName) {
+    // Each format the library writes on its own line too; the extension typed (or that
+    // of the line chosen) picks the format.
     return {"Save chart as bitmap",
-            {{"Graphic Files (*.jpg*.png)", "*.png;*.jpg;*.jpeg;"}, {"All Files (*.*)", "*.*"}},
+            {{"Graphic Files (*.jpg*.png)", "*.png;*.jpg;*.jpeg;"},
+             {"PNG (*.png)", "*.png"},
+             {"JPEG (*.jpg;*.jpeg)", "*.jpg;*.jpeg"},
+             {"BMP (*.bmp)", "*.bmp"},
+             {"GIF (*.gif)", "*.gif"},
+             {"EMF, vector picture for Office (*.emf)", "*.emf"},
+             {"SVG, vector picture for the web (*.svg)", "*.svg"},
+             {"All Files (*.*)", "*.*"}},
             "png",
             BitmapProposedName(fileName),
             kOfnPathMustExist};

@@ -253,8 +253,9 @@ const Command kRenderCommand = {
     "Draw a chart file to an image as the designer's preview draws it",
     "Options:\n"
     "  -o, --output OUT  the image file; - writes it to standard output\n"
-    "  --format TYPE     the image type: png, svg or pdf (png, jpg, jpeg, bmp or gif on\n"
-    "                    Windows); without it OUT's extension tells, and - gets png\n"
+    "  --format TYPE     the image type: png, svg or pdf (on Windows png, jpg, jpeg, bmp,\n"
+    "                    gif, emf, emf+ or svg); without it OUT's extension tells, and\n"
+    "                    - gets png\n"
     "  --size WxH        lay the chart out anew at W x H pixels (default: the chart's\n"
     "                    own size)\n"
     "  --scale F         draw the same layout F times as wide and high, from 0.1 to 10:\n"

@@ -19,7 +19,7 @@ std::string ProgramFolder() {
 }
 
 std::span<const char* const> ImageTypes() {
-    static constexpr const char* kTypes[] = {"png", "jpg", "jpeg", "bmp", "gif"};
+    static constexpr const char* kTypes[] = {"png", "jpg", "jpeg", "bmp", "gif", "emf", "emf+", "svg"};
     return kTypes;
 }
 

@@ -20,6 +20,8 @@ PACKAGES=(
   zip unzip llvm lld
   # compiler cache: rebuilds of the three builds (and of several work trees) share objects
   ccache
+  # SVG pictures are checked by a real SVG renderer
+  librsvg2-bin
 )
 
 missing=()

@@ -524,7 +524,12 @@ TEST(ShellCommands, TablesOfTheMainWindow) {
     EXPECT_EQ(bitmap.title, "Save chart as bitmap");
     EXPECT_EQ(bitmap.initialName, "C:\\charts\\sales");
     EXPECT_EQ(bitmap.defaultExtension, "png");
+    EXPECT_EQ(bitmap.filters[0].first, "Graphic Files (*.jpg*.png)");
     EXPECT_EQ(bitmap.filters[0].second, "*.png;*.jpg;*.jpeg;");
+    // Every format the library writes on Windows (EMF+ aside), each on a line of its own.
+    std::string patterns;
+    for (const auto& [name, pattern] : bitmap.filters) patterns += pattern + "|";
+    EXPECT_EQ(patterns, "*.png;*.jpg;*.jpeg;|*.png|*.jpg;*.jpeg|*.bmp|*.gif|*.emf|*.svg|*.*|");
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -30,11 +31,17 @@ void Assign(char (&to)[N], const FieldRef& from, LibText treatment) {
 
 template <typename Rec>
 bool SetField(Rec& rec, std::string_view name, const FieldRef& value, LibText treatment) {
-#define KVR_SET_FIELD(REC, FIELD)                                     \
-    if constexpr (std::is_same_v<Rec, REC>)                           \
-        if (name == #FIELD) {                                         \
-            Assign(rec.FIELD, value, treatment);                      \
-            return true;                                              \
+// The records are packed: a field may sit off its alignment, so it is filled
+// through an aligned copy rather than bound to a reference.
+#define KVR_SET_FIELD(REC, FIELD)                                            \
+    if constexpr (std::is_same_v<Rec, REC>)                                  \
+        if (name == #FIELD) {                                                \
+            std::remove_cv_t<decltype(REC::FIELD)> v;                        \
+            char* at = reinterpret_cast<char*>(&rec) + offsetof(REC, FIELD); \
+            std::memcpy(&v, at, sizeof v);                                   \
+            Assign(v, value, treatment);                                     \
+            std::memcpy(at, &v, sizeof v);                                   \
+            return true;                                                     \
         }
     KVR_RECORD_FIELDS(KVR_SET_FIELD)
 #undef KVR_SET_FIELD

@@ -16,10 +16,12 @@
 #include "chart_control.h"
 #include "hittest.h"
 #include "datafile.h"
+#include "font_metrics.h"
 #include "kelvra.h"
 #include "kelvra_records.h"
 #include "layout.h"
 #include "registry.h"
+#include "svg_writer.h"
 #include "text_util.h"
 
 using namespace kelvra;
@@ -791,6 +793,8 @@ int32_t Draw2File(int32_t nCtrlId, const char* sFile, int32_t nWidth, int32_t nH
     const int64_t sw = std::llround(w * scale), sh = std::llround(h * scale);
     if (!SizeAllowed(sw, sh)) return KVR_ERR_LIMIT;
     if (sw < 1 || sh < 1) return KVR_ERR_EMPTYCHART;
+    // SVG is laid out with the built-in font metrics: the same document on every platform.
+    if (IsSvgFile(path)) return ExportSvg(BuildScene(c->def, PortableMetrics(), w, h), path, scale);
     // The picture KVR_Draw made is the one wanted when nothing changed since and the
     // file has the chart's own size.
     if (c->scene && w == c->def.width && h == c->def.height) return ExportScene(*c->scene, path, scale);

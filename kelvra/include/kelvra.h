@@ -785,10 +785,15 @@ KVR_API void KVR_CALL KVR_FreeDoubleArray(KVR_DOUBLEARRAY* pArray);
 KVR_API void KVR_CALL KVR_FreeLongArray(KVR_LONGARRAY* pArray);
 
 /* ---- output ----------------------------------------------------------- */
-/* Writes the chart as an image chosen by the file extension: .png, .jpg,
-   .jpeg, .bmp, .gif on Windows; .png, .svg, .pdf on Linux. nWidth and
-   nHeight 0 keep the chart's size, otherwise the chart is laid out anew at
-   that size (beyond KVR_MAX_SIZE or KVR_MAX_PIXELS: KVR_ERR_LIMIT). nScale
+/* Writes the chart as a picture whose format the file extension chooses (in
+   any case): on Windows .png, .jpg, .jpeg, .bmp, .gif, .emf, .emf+ and .svg;
+   on Linux .png, .svg and .pdf. An .emf holds GDI records that every metafile
+   player draws, texts as text records; an .emf+ holds the GDI+ records GDI+
+   makes (on Windows with GDI records for other players). An .svg is sized in
+   pixels, keeps texts as text and is the same document on every platform (its
+   texts are measured with the library's own metrics of the DejaVu fonts).
+   nWidth and nHeight 0 keep the chart's size, otherwise the chart is laid out
+   anew at that size (beyond KVR_MAX_SIZE or KVR_MAX_PIXELS: KVR_ERR_LIMIT). nScale
    draws that layout enlarged or reduced, in percent: 200 gives a picture twice
    as wide and high with the same layout (for high-resolution screens and
    print); 0 is the same as 100; the scaled picture is held to the same limits.

@@ -1,6 +1,6 @@
-// Cairo backend (Linux): PNG, SVG and PDF output and text measurement.
+// Cairo backend (Linux): PNG and PDF output and text measurement (SVG has a writer
+// of its own, svg_writer.cpp).
 #include <cairo-pdf.h>
-#include <cairo-svg.h>
 #include <cairo.h>
 #include <sys/mman.h>
 
@@ -358,7 +358,7 @@ int ExportScene(const Scene& scene, const std::string& path, double scale) {
     int w = int(scene.width * scale + 0.5), h = int(scene.height * scale + 0.5);
     if (w <= 0 || h <= 0) return KVR_ERR_EMPTYCHART;
     std::string ext = FileExtension(path);
-    if (ext != "png" && ext != "svg" && ext != "pdf") return KVR_ERR_FORMAT;
+    if (ext != "png" && ext != "pdf") return KVR_ERR_FORMAT;
     std::string bytes;
     // A PNG is drawn into memory of our own, with the rows for the encoder behind it.
     std::unique_ptr<PictureMemory> memory;
@@ -368,10 +368,9 @@ int ExportScene(const Scene& scene, const std::string& path, double scale) {
         memory = std::make_unique<PictureMemory>(pixels + PngScratchBytes(w, h));
         if (!memory->Data()) memory.reset();
     }
-    cairo_surface_t* s = ext == "svg"   ? cairo_svg_surface_create_for_stream(Collect, &bytes, w, h)
-                         : ext == "pdf" ? cairo_pdf_surface_create_for_stream(Collect, &bytes, w, h)
-                         : memory       ? cairo_image_surface_create_for_data(memory->Data(), CAIRO_FORMAT_ARGB32, w, h, stride)
-                                        : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_surface_t* s = ext == "pdf" ? cairo_pdf_surface_create_for_stream(Collect, &bytes, w, h)
+                         : memory     ? cairo_image_surface_create_for_data(memory->Data(), CAIRO_FORMAT_ARGB32, w, h, stride)
+                                      : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_status_t st = cairo_surface_status(s);
     if (st == CAIRO_STATUS_SUCCESS) {
         PaintSurface(s, scene, scale);

@@ -1,11 +1,6 @@
 // GDI+ backend (Windows): screen, image files (PNG, JPEG, BMP, GIF through
-// the GDI+ encoders), printer, and text measurement.
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#include <objidl.h>
-#include <gdiplus.h>
+// the GDI+ encoders; metafiles in metafile_win.cpp), printer, and text measurement.
+#include "gdiplus_canvas.h"
 
 #include <algorithm>
 #include <map>
@@ -17,8 +12,10 @@
 #include "canvas_util.h"
 #include "file_io.h"
 #include "kelvra.h"
+#include "metafile_win.h"
 #include "style.h"
 #include "text_util.h"
+#include "vector_util.h"
 
 namespace kelvra {
 
@@ -148,7 +145,8 @@ G::StringFormat* TextFormat() {
 
 class GdiplusCanvas : public Canvas {
 public:
-    GdiplusCanvas(G::Graphics& g, FontCache& fonts) : g_(g), fonts_(fonts) {
+    GdiplusCanvas(G::Graphics& g, FontCache& fonts, bool dashPieces = false)
+        : g_(g), fonts_(fonts), dashPieces_(dashPieces) {
         g_.SetSmoothingMode(G::SmoothingModeAntiAlias);
         g_.SetPixelOffsetMode(G::PixelOffsetModeHalf);
         g_.SetTextRenderingHint(G::TextRenderingHintAntiAliasGridFit);
@@ -189,7 +187,7 @@ public:
             G::Color outer = ToColor(paint.c1);
             int n = 1;
             b.SetSurroundColors(&outer, &n);
-            g_.FillPath(&b, &gp);
+            if (g_.FillPath(&b, &gp) != G::Ok) Rings(gp, paint, r);
             break;
         }
         case PaintKind::Hatch: {
@@ -203,10 +201,17 @@ public:
     void StrokePath(const Path& path, const Pen& pen) override {
         if (!FinitePath(path)) return;
         G::GraphicsPath gp;
-        BuildPath(gp, path);
         G::Pen p(ToColor(pen.color), G::REAL(pen.width));
         double d[6];
         int n = DashPattern(pen.dash, d);
+        if (n > 0 && dashPieces_) {
+            // GDI+ dash lengths are in pen widths.
+            for (int i = 0; i < n; ++i) d[i] *= pen.width;
+            BuildPath(gp, DashedPath(path, d, n));
+            n = 0;
+        } else {
+            BuildPath(gp, path);
+        }
         if (n > 0) {
             G::REAL pattern[6];
             for (int i = 0; i < n; ++i) pattern[i] = G::REAL(d[i]);
@@ -266,6 +271,20 @@ public:
     }
 
 private:
+    // A radial gradient as rings of its colours, for a metafile that cannot hold the
+    // gradient brush (Wine's GDI+ records none).
+    void Rings(G::GraphicsPath& clip, const Paint& paint, double r) {
+        G::GraphicsState state = g_.Save();
+        g_.SetClip(&clip, G::CombineModeIntersect);
+        const int n = std::clamp(int(r), 8, 128);
+        for (int i = n; i > 0; --i) {
+            G::SolidBrush ring(ToColor(Mix(paint.c0, paint.c1, (i - 0.5) / n)));
+            const double ri = r * i / n;
+            g_.FillEllipse(&ring, G::REAL(paint.p0.x - ri), G::REAL(paint.p0.y - ri), G::REAL(2 * ri), G::REAL(2 * ri));
+        }
+        g_.Restore(state);
+    }
+
     G::Bitmap* Load(const std::string& file) {
         auto it = images_.find(file);
         if (it != images_.end()) return it->second.get();
@@ -278,6 +297,7 @@ private:
 
     G::Graphics& g_;
     FontCache& fonts_;
+    bool dashPieces_;
     std::vector<G::GraphicsState> states_;
     std::map<std::string, std::unique_ptr<G::Bitmap>> images_;
 };
@@ -358,6 +378,18 @@ bool Encode(G::Bitmap& bmp, const CLSID& clsid, std::string& bytes) {
 
 bool GraphicsAvailable() { return Started(); }
 
+bool GdiplusStarted() { return Started(); }
+
+G::Font* GdiplusFont(const Font& font) { return Started() ? Fonts().Get(font) : nullptr; }
+
+std::wstring WideText(const std::string& text) { return TextW(text); }
+
+std::unique_ptr<Canvas> NewGdiplusCanvas(G::Graphics& g, bool dashPieces) {
+    return std::make_unique<GdiplusCanvas>(g, Fonts(), dashPieces);
+}
+
+void ReplayWithGdiplus(const Scene& scene, G::Graphics& g) { Replay(scene, *NewGdiplusCanvas(g)); }
+
 TextMeasurer& BackendMeasurer() {
     static GdiplusMeasurer measurer;
     return measurer;
@@ -368,6 +400,7 @@ int ExportScene(const Scene& scene, const std::string& path, double scale) {
     int w = int(scene.width * scale + 0.5), h = int(scene.height * scale + 0.5);
     if (w <= 0 || h <= 0) return KVR_ERR_EMPTYCHART;
     std::string ext = FileExtension(path);
+    if (IsMetafileExtension(ext)) return ExportMetafile(scene, path, scale, ext == "emf+");
     const wchar_t* mime = ext == "png"                   ? L"image/png"
                           : ext == "jpg" || ext == "jpeg" ? L"image/jpeg"
                           : ext == "bmp"                  ? L"image/bmp"
@@ -385,8 +418,7 @@ int ExportScene(const Scene& scene, const std::string& path, double scale) {
         G::Graphics g(&bmp);
         g.Clear(ToColor(back));
         if (scale != 1) g.ScaleTransform(G::REAL(scale), G::REAL(scale));
-        GdiplusCanvas canvas(g, Fonts());
-        Replay(scene, canvas);
+        ReplayWithGdiplus(scene, g);
     }
     // GIF holds 256 colours; some encoders (Wine's) write only a header for
     // 32-bit input, so hand them the picture already reduced to a palette.
@@ -402,8 +434,7 @@ int DrawSceneOnDC(const Scene& scene, void* hdc) {
     if (!Started()) return KVR_ERR_NOGRAPHICS;
     G::Graphics g(static_cast<HDC>(hdc));
     g.SetPageUnit(G::UnitPixel);
-    GdiplusCanvas canvas(g, Fonts());
-    Replay(scene, canvas);
+    ReplayWithGdiplus(scene, g);
     return KVR_OK;
 }
 
@@ -422,8 +453,7 @@ int PrintScene(const Scene& scene, void* hdc, int left, int top, int width, int 
     g.SetPageUnit(G::UnitPixel);
     g.TranslateTransform(G::REAL(x), G::REAL(y));
     g.ScaleTransform(G::REAL(scale), G::REAL(scale));
-    GdiplusCanvas canvas(g, Fonts());
-    Replay(scene, canvas);
+    ReplayWithGdiplus(scene, g);
     return KVR_OK;
 }
 

@@ -3,7 +3,8 @@
 #     declaration is the header's and whose argument table names every parameter; no page
 #     is left for a call the header no longer has;
 #   - every numeric KVR_ constant stands with its value in a table row of the reference;
-#   - every record field stands in records.md under its record, with its byte offset.
+#   - every record field stands in records.md under its record, with its byte offset;
+#   - the picture formats KVR_Draw2File writes on each platform are the same lists.
 # Also: the pages are plain ASCII, which the CHM's contents and index need.
 #   cmake -DHEADER=kelvra.h -DHELP=docs/help -P help_pages_tests.cmake
 cmake_minimum_required(VERSION 3.20)
@@ -182,6 +183,26 @@ function(check_records text with_offsets)
 endfunction()
 check_records("${packed}" TRUE)
 check_records("${unpacked}" FALSE)
+
+# ---- picture formats -------------------------------------------------------------
+# The file extensions KVR_Draw2File writes on each platform, as kelvra.h lists them
+# ("on Windows .png, .jpg and .svg") and as its page does ("on Windows `.png`, ...").
+function(picture_formats out text platform)
+  string(REGEX REPLACE "[ \t\r\n]+" " " text "${text}")
+  string(REGEX MATCH "on ${platform}(( `?\\.[a-z]+\\+?`?,?( and)?)+)" list "${text}")
+  string(REGEX MATCHALL "\\.[a-z]+\\+?" exts "${CMAKE_MATCH_1}")
+  set(${out} "${exts}" PARENT_SCOPE)
+endfunction()
+file(READ ${HELP}/reference/calls/KVR_Draw2File.md draw2file)
+foreach(platform Windows Linux)
+  picture_formats(in_header "${header}" ${platform})
+  picture_formats(in_help "${draw2file}" ${platform})
+  if(NOT in_header OR NOT in_header STREQUAL in_help)
+    string(REPLACE ";" " " in_header "${in_header}")
+    string(REPLACE ";" " " in_help "${in_help}")
+    fail("KVR_Draw2File's formats on ${platform}: kelvra.h lists ${in_header}, the help ${in_help}")
+  endif()
+endforeach()
 
 # ---- plain ASCII -----------------------------------------------------------------
 file(GLOB_RECURSE md_pages ${HELP}/*.md ${HELP}/contents.txt)

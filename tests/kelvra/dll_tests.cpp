@@ -1,5 +1,6 @@
 // kelvra.dll as other programs see it: loaded at run time, every function
-// found under its plain name, a chart drawn to PNG through GDI+.
+// found under its plain name, a chart drawn to PNG through GDI+ and to the vector
+// formats (EMF and EMF+ as the generated programs offer them, SVG).
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -66,5 +67,21 @@ TEST(KelvraDll, ExportsEveryFunctionUnderItsPlainName) {
     EXPECT_EQ(uint8_t(bytes[18]) << 8 | uint8_t(bytes[19]), 320);
     EXPECT_EQ(uint8_t(bytes[22]) << 8 | uint8_t(bytes[23]), 240);
     DeleteFileA(file.c_str());
+    // Each with its own header: an enhanced metafile's record 1 with " EMF", an XML document.
+    struct Vector {
+        const char* ext;
+        size_t at;
+        std::string magic;
+    };
+    for (const Vector& v : {Vector{"emf", 40, " EMF"}, Vector{"emf+", 40, " EMF"}, Vector{"svg", 0, "<?xml"}}) {
+        const std::string name = std::string(dir) + "kelvra_dll_test." + v.ext;
+        ASSERT_EQ(toFile(5101, name.c_str(), 0, 0, 0), KVR_OK) << v.ext;
+        std::ifstream vin(name, std::ios::binary);
+        const std::string vector((std::istreambuf_iterator<char>(vin)), {});
+        vin.close();
+        EXPECT_GT(vector.size(), 200u) << v.ext;
+        EXPECT_EQ(vector.substr(v.at, v.magic.size()), v.magic) << v.ext;
+        DeleteFileA(name.c_str());
+    }
     FreeLibrary(dll);
 }

@@ -1,5 +1,6 @@
 // Export by file extension through this build's backend: Cairo on Linux
-// (PNG, SVG, PDF), GDI+ on Windows (PNG, JPEG, BMP, GIF; run under Wine).
+// (PNG, PDF), GDI+ on Windows (PNG, JPEG, BMP, GIF, EMF, EMF+; run under Wine), and
+// SVG from its own writer on both.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -87,11 +88,14 @@ TEST(Export, EveryFormatOfThisBuild) {
         std::string magic;
     };
 #ifdef _WIN32
-    Format formats[] = {{"jpg", "\xFF\xD8\xFF"}, {"jpeg", "\xFF\xD8\xFF"}, {"bmp", "BM"}, {"gif", "GIF8"}};
-    const char* unsupported[] = {"svg", "pdf", "txt", ""};
+    // An enhanced metafile starts with its header record: type 1, then its size.
+    const std::string emf("\x01\0\0\0", 4);
+    Format formats[] = {{"jpg", "\xFF\xD8\xFF"}, {"jpeg", "\xFF\xD8\xFF"}, {"bmp", "BM"}, {"gif", "GIF8"},
+                        {"emf", emf},         {"emf+", emf},           {"svg", "<?xml"}};
+    const char* unsupported[] = {"pdf", "txt", ""};
 #else
     Format formats[] = {{"svg", "<?xml"}, {"pdf", "%PDF"}};
-    const char* unsupported[] = {"jpg", "bmp", "gif", "txt", ""};
+    const char* unsupported[] = {"jpg", "bmp", "gif", "emf", "emf+", "txt", ""};
 #endif
     for (const Format& f : formats) {
         std::string name = std::string("chart.") + f.ext;

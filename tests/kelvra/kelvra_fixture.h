@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -46,6 +47,29 @@ inline void SetText(char (&dst)[N], const std::string& s) {
 }
 
 constexpr int kChart = 5101;
+
+#ifdef KVR_CHARTS_DIR
+// The names of the chart fixtures (tests/preview/charts/NAME.kvr), sorted.
+inline std::vector<std::string> ChartFixtures() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(KVR_CHARTS_DIR))
+        if (entry.path().extension() == ".kvr") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Runs body in the charts folder, where the fixtures' data and image files are named
+// relative to; the current folder is the old one again afterwards.
+template <typename Body>
+auto InChartsFolder(Body&& body) {
+    struct Back {
+        std::filesystem::path to = std::filesystem::current_path();
+        ~Back() { std::filesystem::current_path(to); }
+    } back;
+    std::filesystem::current_path(KVR_CHARTS_DIR);
+    return body();
+}
+#endif
 
 // A 600 x 450 off-screen chart with one region, grid, data and label axis.
 inline void MakeChart(int dataAlign = 1, int labelTicks = 6, const char* labels = "A*B*C*D*E*F") {

@@ -7,30 +7,16 @@
 // a pale copy of the reference) are written beside the reference NAME.png.
 // To take changed pictures on purpose, run with KVR_UPDATE_REFERENCE=1 and
 // look at every picture that changed before committing it.
-
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
-#include <vector>
 
+#include "cairo_pictures.h"
 #include "kelvra_fixture.h"
-#include "picture_compare.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-using namespace picture;
-
-std::vector<std::string> Fixtures() {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(KVR_CHARTS_DIR))
-        if (entry.path().extension() == ".kvr") names.push_back(entry.path().stem().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 class ReferenceImage : public ::testing::TestWithParam<std::string> {
 protected:
@@ -47,10 +33,8 @@ TEST_P(ReferenceImage, FixtureDrawsAsItsReference) {
     fs::remove(actualFile), fs::remove(diffFile);
 
     // Data files are named relative to the charts folder.
-    fs::path keep = fs::current_path();
-    fs::current_path(KVR_CHARTS_DIR);
-    int32_t created = KVR_CreateChartFromFile(nullptr, kChart, 0, 0, 0, (name + ".kvr").c_str());
-    fs::current_path(keep);
+    const int32_t created =
+        InChartsFolder([&] { return KVR_CreateChartFromFile(nullptr, kChart, 0, 0, 0, (name + ".kvr").c_str()); });
     ASSERT_EQ(created, KVR_OK);
     KelvraTempDir tmp;
     const std::string drawn = tmp.Path(name + ".png");
@@ -62,27 +46,25 @@ TEST_P(ReferenceImage, FixtureDrawsAsItsReference) {
         fs::copy_file(drawn, expectedFile, fs::copy_options::overwrite_existing);
         GTEST_SKIP() << "reference taken anew: " << expectedFile.string();
     }
-    Surface actual = LoadPng(drawn);
-    ASSERT_TRUE(actual) << "the drawn picture cannot be read back";
-    Surface expected = LoadPng(expectedFile);
-    if (!expected) {
+    const picture_compare::Picture actual = picture_compare::ReadPng(drawn);
+    ASSERT_FALSE(actual.Empty()) << "the drawn picture cannot be read back";
+    const picture_compare::Picture expected = picture_compare::ReadPng(expectedFile.string());
+    if (expected.Empty()) {
         fs::copy_file(drawn, actualFile, fs::copy_options::overwrite_existing);
         FAIL() << "no reference picture " << expectedFile.string() << "; the drawing is in " << actualFile.string()
                << " (KVR_UPDATE_REFERENCE=1 takes it)";
     }
-    ASSERT_EQ(cairo_image_surface_get_width(expected.get()), cairo_image_surface_get_width(actual.get()));
-    ASSERT_EQ(cairo_image_surface_get_height(expected.get()), cairo_image_surface_get_height(actual.get()));
+    ASSERT_EQ(expected.width, actual.width);
+    ASSERT_EQ(expected.height, actual.height);
 
-    long differing = WriteDiff(expected.get(), actual.get(), {});
-    double share = double(differing) / (double(cairo_image_surface_get_width(actual.get())) *
-                                        cairo_image_surface_get_height(actual.get()));
-    if (share > kMaxDifferingShare) {
+    const picture_compare::Comparison c = picture_compare::Compare(expected, actual);
+    if (c.Share() > picture_compare::kMaxDifferingShare) {
         fs::copy_file(drawn, actualFile, fs::copy_options::overwrite_existing);
-        WriteDiff(expected.get(), actual.get(), diffFile);
-        ADD_FAILURE() << name << ": " << differing << " pixels (" << share * 100 << " %) differ from "
+        picture_compare::WritePng(picture_compare::DiffPicture(expected, c), diffFile.string());
+        ADD_FAILURE() << name << ": " << c.differing << " pixels (" << c.Share() * 100 << " %) differ from "
                       << expectedFile.string() << "; see " << actualFile.string() << " and " << diffFile.string();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Charts, ReferenceImage, ::testing::ValuesIn(Fixtures()),
+INSTANTIATE_TEST_SUITE_P(Charts, ReferenceImage, ::testing::ValuesIn(ChartFixtures()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });

@@ -11,7 +11,7 @@
 #include "declarations.h"
 #include "dev_systems.h"
 #include "dll_source.h"
-#include "picture_compare.h"
+#include "cairo_pictures.h"
 #include "program_support.h"
 
 namespace {
@@ -53,7 +53,8 @@ std::string ComparePictures(const std::vector<corpus::Chart>& charts, const fs::
             long differing = 0;
             if (ran.find(name + ": 0\n") == std::string::npos)
                 faults += charts[c].name + ", " + kStyleNames[style] + ": the program did not draw it\n";
-            else if (!picture::Alike(reference, pictures / (name + ".png"), pictures / (name + "-diff.png"), &differing))
+            else if (!picture_compare::AlikeFiles(reference.string(), (pictures / (name + ".png")).string(),
+                                                  (pictures / (name + "-diff.png")).string(), &differing))
                 faults += charts[c].name + ", " + kStyleNames[style] + ": " + std::to_string(differing) +
                           " pixels differ (" + name + "-diff.png)\n";
             else

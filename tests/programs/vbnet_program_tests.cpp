@@ -12,7 +12,7 @@
 #include "dev_systems.h"
 #include "activex_source.h"
 #include "dll_source.h"
-#include "picture_compare.h"
+#include "cairo_pictures.h"
 #include "program_support.h"
 
 namespace {
@@ -122,8 +122,8 @@ TEST(VbNetPrograms, EveryStyleBuildsRunsAndDrawsWhatTheLibraryDraws) {
             long differing = 0;
             if (ran.find(name + ": 0\n") == std::string::npos) {
                 faults += charts[c].name + ", " + kStyleNames[style] + ": the program did not draw it (see run.log)\n";
-            } else if (!picture::Alike(reference, work / "pictures" / (name + ".png"),
-                                       work / "pictures" / (name + "-diff.png"), &differing)) {
+            } else if (!picture_compare::AlikeFiles(reference.string(), (work / "pictures" / (name + ".png")).string(),
+                                                    (work / "pictures" / (name + "-diff.png")).string(), &differing)) {
                 faults += charts[c].name + ", " + kStyleNames[style] + ": " + std::to_string(differing) +
                           " pixels differ (" + name + "-diff.png)\n";
             } else {

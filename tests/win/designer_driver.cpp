@@ -426,4 +426,18 @@ void Designer::AnswerFileDialog(const std::string& title, const std::string& fil
     WaitUntilGone(dlg);
 }
 
+bool Designer::TypeIntoFileDialog(HWND dialog, const std::string& fileName) {
+    WaitFor([&] { return GetForegroundWindow() == dialog; }, std::chrono::seconds(5));
+    HWND box = GetDlgItem(dialog, 0x47C);  // cmb13
+    if (!box) box = GetDlgItem(dialog, 0x480);  // edt1
+    RECT r{};
+    GetWindowRect(box, &r);
+    ClickAt(POINT{r.left + 20, r.top + 8});
+    PressKey(VK_END);
+    PressKey(VK_HOME, true);
+    TypeText(fileName);
+    PressKey(VK_RETURN);
+    return WaitUntilGone(dialog);
+}
+
 }  // namespace kvrtest

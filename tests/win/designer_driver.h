@@ -115,6 +115,9 @@ public:
     std::string AnswerMessageBox(const std::string& caption);
     // Fills the system's file dialog of this title with the name and presses OK.
     void AnswerFileDialog(const std::string& title, const std::string& fileName);
+    // Types the name into the file dialog's name box, as a user does, and presses Enter;
+    // true once the dialog is gone.
+    bool TypeIntoFileDialog(HWND dialog, const std::string& fileName);
 
     DWORD ProcessId() const { return process_.dwProcessId; }
 

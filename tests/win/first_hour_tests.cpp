@@ -213,17 +213,7 @@ bool AnswerFileDialog(Designer& d, const std::string& title, const std::string& 
     HWND dlg = nullptr;
     // The first file dialog of a fresh prefix takes its time.
     if (!WaitFor([&] { return (dlg = d.FindDialog(title)) != nullptr; }, std::chrono::seconds(40))) return false;
-    HWND box = GetDlgItem(dlg, 0x47C);  // cmb13
-    if (!box) box = GetDlgItem(dlg, 0x480);  // edt1
-    WaitFor([&] { return GetForegroundWindow() == dlg; }, std::chrono::seconds(5));
-    RECT r{};
-    GetWindowRect(box, &r);
-    ClickAt(POINT{r.left + 20, r.top + 8});
-    PressKey(VK_END);
-    PressKey(VK_HOME, true);
-    TypeText(path);
-    PressKey(VK_RETURN);
-    return d.WaitUntilGone(dlg);
+    return d.TypeIntoFileDialog(dlg, path);
 }
 
 // A message box answered with Enter; its text.
