@@ -6,7 +6,8 @@
 #include <array>
 #include <string_view>
 
-#include "page_state.h"  // kTabCount
+#include "page_state.h"   // kTabCount
+#include "shell_state.h"  // kCmdRecentFile1
 
 namespace kvr {
 
@@ -28,6 +29,26 @@ enum Command : int {
     kCmdCopyPicture = 5042,
     // 5032..5035: recent files 1..4 (kCmdRecentFile1 in shell_state.h).
 };
+
+// The commands that read the chart, or replace it (and so ask about it). Each first takes
+// what is typed in the field with the focus, as leaving the field would.
+constexpr bool CommandReadsChart(int command) {
+    switch (command) {
+    case kCmdGetSource:
+    case kCmdExit:
+    case kCmdNew:
+    case kCmdOpen:
+    case kCmdSave:
+    case kCmdSaveAs:
+    case kCmdSaveBitmap:
+    case kCmdPrint:
+    case kCmdGetDataString:
+    case kCmdUndo:
+    case kCmdRedo:
+    case kCmdCopyPicture: return true;
+    default: return command >= kCmdRecentFile1 && command < kCmdRecentFile1 + 4;
+    }
+}
 
 constexpr int kTabControlId = 5000;
 

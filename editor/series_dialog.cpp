@@ -636,6 +636,10 @@ void SeriesDialog::ApplyAndRebuild() {
 
 bool SeriesDialog::RunRule(const PageRow& row, Notify how) {
     const int id = row.id;
+    if (how == Notify::GridPaste || how == Notify::GridCopy || how == Notify::GridUndo) {
+        GridKey(id, how);
+        return true;
+    }
     for (auto& block : blocks_) {
         if (block->Owns(id)) {
             if (block->Act(id, ui_)) ApplyAndRebuild();
@@ -701,6 +705,35 @@ void SeriesDialog::OrientationChosen(int id) {
         r.dataAxis.nAlignment = KVR_DATAAXISBOTTOM;
         r.labelAxis.nAlignment = KVR_LABELAXISLEFT;
     }
+}
+
+void SeriesDialog::GridKey(int gridId, Notify how) {
+    // The value grids of the data blocks typed in by hand; the two of an XY series take
+    // a block of two columns together. The points-per-column grid keeps its rows.
+    PasteColumn* focused = nullptr;
+    std::vector<PasteColumn*> columns;
+    SurfaceGridColumn perColumn(surface_, kColumnGrid, 0, 0);
+    if (gridId == kColumnGrid) {
+        focused = &perColumn;
+        columns = {focused};
+    } else {
+        for (auto& block : blocks_) {
+            if (block->FromFile()) continue;
+            columns.push_back(block.get());
+            if (block->Ids().grid == gridId) focused = block.get();
+        }
+    }
+    if (!focused) return;
+    const int row = surface_.GridFocusRow(gridId);
+    bool changed = false;
+    switch (how) {
+    case Notify::GridCopy: clipboard_.Copy(ui_, *focused); return;
+    case Notify::GridPaste: changed = clipboard_.Paste(ui_, row, columns, *focused); break;
+    default: changed = clipboard_.Undo(ui_); break;
+    }
+    if (!changed) return;
+    ApplyAndRebuild();
+    surface_.FocusGridRow(gridId, row);
 }
 
 void SeriesDialog::PointCountChanged(int count) {

@@ -216,6 +216,8 @@ HWND PageContainer(HWND main, int n) {
     return nullptr;
 }
 
+HWND ChartControl(HWND main) { return GetDlgItem(GetDlgItem(main, kPreviewAreaId), kChartControlId); }
+
 HWND Designer::Page(int container) { return PageContainer(Main(), container); }
 
 namespace {

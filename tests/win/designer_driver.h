@@ -25,6 +25,10 @@ std::string WindowText(HWND w);
 std::string ClassOf(HWND w);
 // Page container 1 (control page) or 2 (region page) of the designer's main window.
 HWND PageContainer(HWND main, int n);
+// The chart control (5101) in the preview area (5100) beside the tabs.
+constexpr int kPreviewAreaId = 5100;
+constexpr int kChartControlId = 5101;
+HWND ChartControl(HWND main);
 
 // Registry values under the designer's key of the current user.
 void DeleteSettings();

@@ -38,7 +38,7 @@ std::string ChartText(int width) {
 
 int ChartWidth(HWND main) {
     RECT r{};
-    GetWindowRect(GetDlgItem(main, kvr::kChartCtrlId), &r);
+    GetWindowRect(ChartControl(main), &r);
     return r.right - r.left;
 }
 

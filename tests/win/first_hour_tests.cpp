@@ -481,7 +481,7 @@ TEST_F(FirstHour, BuildSaveReopenCopyExportAndPrintAChartFromNothing) {
     Fill(GetDlgItem(control, cids::kWidth), "800");
     ASSERT_TRUE(WaitFor([&] {
         RECT r{};
-        GetWindowRect(GetDlgItem(main, kvr::kChartCtrlId), &r);
+        GetWindowRect(ChartControl(main), &r);
         return r.right - r.left == 800;
     })) << "the chart did not take the typed width";
     Fill(GetDlgItem(control, cids::kHeight), "560");

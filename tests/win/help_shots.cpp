@@ -315,7 +315,7 @@ void ShootObjectEditors(Designer& d) {
     }
     // The chart with the three objects, once the main window has repainted.
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    Capture("objects-preview", GetDlgItem(main, kvr::kChartCtrlId));
+    Capture("objects-preview", ChartControl(main));
 }
 
 // The region pages of the three basic chart types and the series dialogs of their
@@ -422,7 +422,7 @@ void ShootFirstChart(const std::string& exe) {
     }
     PressTab(legend);
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    CaptureLeftOf("first-chart", main, GetDlgItem(main, kvr::kChartCtrlId), 8);
+    CaptureLeftOf("first-chart", main, ChartControl(main), 8);
     d.Close();
 }
 
@@ -507,7 +507,7 @@ int main(int argc, char** argv) {
     }
 
     // Ctrl+click on the first bar of the example chart.
-    HWND preview = GetDlgItem(main, kvr::kChartCtrlId);
+    HWND preview = ChartControl(main);
     RECT pr{};
     GetClientRect(preview, &pr);
     CtrlClickAt(OnScreen(preview, pr.right * 22 / 100, pr.bottom * 62 / 100));
