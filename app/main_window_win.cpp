@@ -223,6 +223,7 @@ void RunCommand(Designer& d, int id, int code, LPARAM lParam) {
     case kCmdUndo: UndoOrRedo(d, true); break;
     case kCmdRedo: UndoOrRedo(d, false); break;
     case kCmdCopyPicture: CopyChartPicture(d.win.hMainDlg, d.sink); break;
+    case kCmdRedraw: RebuildPreview(d, false); break;
     case kCmdNew: NewChart(shell); break;
     case kCmdOpen: OpenChart(shell, ""); break;
     case kCmdSave: SaveChart(shell); break;

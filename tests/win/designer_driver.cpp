@@ -344,6 +344,11 @@ void CloseHelpViewers() {
 void Shot(const std::string& name) {
     char dir[MAX_PATH] = {};
     if (!GetEnvironmentVariableA("KVR_SHOTS", dir, sizeof dir)) return;
+    // The folder and those above it, as far as they are missing.
+    const std::string folder = ToWindowsPath(dir);
+    for (std::size_t at = folder.find('\\', 3); at != std::string::npos; at = folder.find('\\', at + 1))
+        CreateDirectoryA(folder.substr(0, at).c_str(), nullptr);
+    CreateDirectoryA(folder.c_str(), nullptr);
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
     const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
     HDC screen = GetDC(nullptr);
