@@ -442,7 +442,8 @@ SeriesDialog::SeriesDialog(EditorContext& ctx, EditorUi& ui, ControlSurface& sur
     : DialogLogic(ctx, ui, surface, TableOf(ctx.doc, region, series)),
       region_(region),
       series_(series),
-      kind_(ctx.doc.Region(region).Series(series).nSeriesKind) {
+      kind_(ctx.doc.Region(region).Series(series).nSeriesKind),
+      perColumn_(surface, kColumnGrid, 0, 0) {
     ctx_.doc.nCurRegion = region;
     ctx_.doc.nCurSeries = series;
     blocks_.push_back(std::make_unique<DataBlock>(1, surface_));
@@ -712,9 +713,8 @@ void SeriesDialog::GridKey(int gridId, Notify how) {
     // a block of two columns together. The points-per-column grid keeps its rows.
     PasteColumn* focused = nullptr;
     std::vector<PasteColumn*> columns;
-    SurfaceGridColumn perColumn(surface_, kColumnGrid, 0, 0);
     if (gridId == kColumnGrid) {
-        focused = &perColumn;
+        focused = &perColumn_;
         columns = {focused};
     } else {
         for (auto& block : blocks_) {

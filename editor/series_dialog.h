@@ -146,6 +146,8 @@ private:
     // The line or area type the style list was last built for.
     int32_t lineType_ = 0;
     GridClipboard clipboard_;
+    // The points-per-column grid keeps its rows (one per label-axis column).
+    SurfaceGridColumn perColumn_;
 };
 
 }  // namespace kvr

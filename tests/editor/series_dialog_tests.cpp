@@ -1025,6 +1025,22 @@ TEST_F(SeriesDialogTest, XYSeriesTakeTwoColumnsIntoXAndY) {
     EXPECT_EQ(boxes.shown[0].text, "2 rows pasted. Left out the last column.");
 }
 
+TEST_F(SeriesDialogTest, ThePointsPerColumnGridKeepsItsRowsWhenPastedInto) {
+    Region().labelAxis.nTickCount = 4;
+    OpenNew(kKindHighLow);
+    ClickRadio(kUnequally, kEqually);
+    localeUi.clipboard = "1\n2\n3\n4\n5\n6\n";
+    surface.FocusGridRow(kColumnGrid, 1);
+    dialog->OnCommand(kColumnGrid, Notify::GridPaste);
+    EXPECT_EQ(surface.GridValues(kColumnGrid), (std::vector<double>{1, 2, 3, 4}));
+    EXPECT_EQ(Series().sPointsPerColumn.Value(), "1*2*3*4");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "4 rows pasted. Left out 2 rows beyond the grid's end.");
+    dialog->OnCommand(kColumnGrid, Notify::GridUndo);
+    EXPECT_EQ(surface.GridValues(kColumnGrid), (std::vector<double>{0, 0, 0, 0}));
+    EXPECT_EQ(Series().sPointsPerColumn.Value(), "");
+}
+
 TEST_F(SeriesDialogTest, CopyPutsTheValuesAsOneColumnAndPieColoursFollowAPaste) {
     Series().nDataCount = 3;
     Series().sValues.Set("1.25*2*1234567.5");

@@ -120,24 +120,6 @@ bool Contains(const RECT& outer, const RECT& inner) {
            inner.bottom <= outer.bottom;
 }
 
-// 24-bit pixels, top row first, of a rectangle of the screen.
-std::vector<uint8_t> ScreenPixels(const RECT& r) {
-    const int w = r.right - r.left, h = r.bottom - r.top;
-    HDC screen = GetDC(nullptr);
-    HDC mem = CreateCompatibleDC(screen);
-    HBITMAP bmp = CreateCompatibleBitmap(screen, w, h);
-    HGDIOBJ old = SelectObject(mem, bmp);
-    BitBlt(mem, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
-    SelectObject(mem, old);
-    BITMAPINFOHEADER info{sizeof info, w, -h, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
-    std::vector<uint8_t> pixels(static_cast<std::size_t>((w * 3 + 3) & ~3) * static_cast<std::size_t>(h));
-    GetDIBits(mem, bmp, 0, static_cast<UINT>(h), pixels.data(), reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
-    DeleteObject(bmp);
-    DeleteDC(mem);
-    ReleaseDC(nullptr, screen);
-    return pixels;
-}
-
 // A 24-bit BMP file: its size and pixel rows, top row first.
 struct Picture {
     int width = 0, height = 0;
@@ -193,22 +175,13 @@ int RunKvr(const std::string& args) {
 }
 
 // The spreadsheet's copy of twelve months: a header row, the month names, two columns of
-// numbers, tab separated with CR LF, as Unicode text (the system makes plain text of it).
-void PutSpreadsheetOnTheClipboard(const std::string& decimal) {
+// numbers, tab separated with CR LF.
+std::string SpreadsheetBlock(const std::string& decimal) {
     const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    std::wstring text = L"Month\tSales\tCosts\r\n";
-    for (int m = 0; m < 12; ++m) {
-        const std::string row = std::string(months[m]) + "\t" + std::to_string(10 + m) + decimal + "5\t" +
-                                std::to_string(100 + m) + "\r\n";
-        text += std::wstring(row.begin(), row.end());
-    }
-    ASSERT_TRUE(WaitFor([] { return OpenClipboard(nullptr) != 0; }, std::chrono::seconds(5)));
-    EmptyClipboard();
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-    std::memcpy(GlobalLock(block), text.c_str(), (text.size() + 1) * sizeof(wchar_t));
-    GlobalUnlock(block);
-    SetClipboardData(CF_UNICODETEXT, block);
-    CloseClipboard();
+    std::string text = "Month\tSales\tCosts\r\n";
+    for (int m = 0; m < 12; ++m)
+        text += std::string(months[m]) + "\t" + std::to_string(10 + m) + decimal + "5\t" + std::to_string(100 + m) + "\r\n";
+    return text;
 }
 
 std::string ExpectedSales() {
@@ -250,13 +223,7 @@ protected:
         PressKey(VK_HOME, true);
         TypeText(text);
     }
-    // The tab control has the keyboard: keys that text fields keep are the chart's there.
-    void FocusTabs() {
-        HWND tabs = GetDlgItem(main, kvr::kTabControlId);
-        RECT item{};
-        SendMessageA(tabs, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&item));
-        ClickAt(OnScreen(tabs, (item.left + item.right) / 2, (item.top + item.bottom) / 2));
-    }
+    void FocusTabs() { kvrtest::FocusTabs(main); }
 };
 
 // ---- typing before a command ------------------------------------------------------------
@@ -551,6 +518,14 @@ TEST_F(DailyUse, AMissingDataFileIsNamedUnderThePreviewUntilItIsBack) {
     PressKey(VK_F5);
     EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(line); })) << WindowText(line);
     Shot("missing-data-file-back");
+
+    // A picture the library cannot write says why.
+    Ctrl('B');
+    const std::string odd = folder.Path("chart.xyz");
+    ASSERT_TRUE(TypeIntoFileDialog(*d, "Save chart as bitmap", odd));
+    EXPECT_EQ(AnswerWithEnter(*d, "KVRDesigner"), "Error while writing " + odd +
+                                                      ": unknown file type or unreadable file content. The chart "
+                                                      "picture was not saved.");
 }
 
 // ---- numbers from a spreadsheet ---------------------------------------------------------
@@ -587,7 +562,7 @@ protected:
         const std::string chart = folder.Write("paste.kvr", TestChart());
         const std::string before = Saved("paste.kvr")->Region(1).Series(1).sValues.Value();
         Start(chart);
-        PutSpreadsheetOnTheClipboard(decimal);
+        PutClipboardText(SpreadsheetBlock(decimal));
         HWND dialog = OpenSeries(1, 1, "Add Bar series (# 1)");
         ASSERT_NE(dialog, nullptr);
         HWND grid = GetDlgItem(dialog, kFirstBlock.grid);
@@ -621,7 +596,7 @@ TEST_F(Pasting, ASpreadsheetBlockGoesIntoABarSeriesAndIsTakenBack) { PasteIntoAB
 TEST_F(Pasting, XYSeriesTakeXAndYFromTwoColumns) {
     const std::string chart = folder.Write("paste.kvr", TestChart());
     Start(chart);
-    PutSpreadsheetOnTheClipboard(".");
+    PutClipboardText(SpreadsheetBlock("."));
     HWND dialog = OpenSeries(3, 1, "Add XY series (# 1)");
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(PasteInto(GetDlgItem(dialog, kFirstBlock.grid)), "12 rows pasted. Skipped the header row and the text column.");
