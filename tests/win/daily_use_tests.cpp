@@ -239,7 +239,7 @@ TEST_F(DailyUse, TypingThatIsNotLeftReachesSaveSourcePictureAndTheCloseQuestion)
         std::function<std::string(kvr::ChartDocument&)> read;
     };
     const Field fields[] = {
-        {"caption", 2, rids::kCaptionText, {"Typed then saved", "Typed then copied", "Typed then drawn", "Typed then closed"},
+        {"caption", 2, rids::kCaptionText, {"Typed S", "Typed G", "Typed B", "Typed X"},
          [](kvr::ChartDocument& doc) { return doc.Region(1).caption.sText.Str(); }},
         {"width", 1, cids::kWidth, {"640", "650", "660", "670"},
          [](kvr::ChartDocument& doc) { return std::to_string(doc.control.nWidth); }},
@@ -455,6 +455,9 @@ TEST_F(DailyUse, EveryDialogLiesInsideTheWorkArea) {
     check(d->WaitForDialog("Get source"), "get-source", escape);
     FileMenuItem(kvr::kCmdGetDataString);
     check(d->WaitForDialog("Get data string"), "get-data-string", escape);
+    PressChord(VK_MENU, 'H');
+    PressKey('A');
+    check(d->WaitForDialog("About"), "about", escape);
     Ctrl('A');
     check(d->WaitForDialog("Save KVRDesigner files as"), "save-as", escape);
 
