@@ -6,7 +6,8 @@
 #include <array>
 #include <string_view>
 
-#include "page_state.h"  // kTabCount
+#include "page_state.h"   // kTabCount
+#include "shell_state.h"  // kCmdRecentFile1
 
 namespace kvr {
 
@@ -26,8 +27,30 @@ enum Command : int {
     kCmdUndo = 5040,
     kCmdRedo = 5041,
     kCmdCopyPicture = 5042,
+    kCmdRedraw = 5043,
     // 5032..5035: recent files 1..4 (kCmdRecentFile1 in shell_state.h).
 };
+
+// The commands that read the chart, or replace it (and so ask about it). Each first takes
+// what is typed in the field with the focus, as leaving the field would.
+constexpr bool CommandReadsChart(int command) {
+    switch (command) {
+    case kCmdGetSource:
+    case kCmdExit:
+    case kCmdNew:
+    case kCmdOpen:
+    case kCmdSave:
+    case kCmdSaveAs:
+    case kCmdSaveBitmap:
+    case kCmdPrint:
+    case kCmdGetDataString:
+    case kCmdUndo:
+    case kCmdRedo:
+    case kCmdCopyPicture:
+    case kCmdRedraw: return true;
+    default: return command >= kCmdRecentFile1 && command < kCmdRecentFile1 + 4;
+    }
+}
 
 constexpr int kTabControlId = 5000;
 
@@ -38,6 +61,7 @@ constexpr std::array<std::string_view, kTabCount> kTabTexts = {"Control",  "Regi
                                                                  "Region 3", "Region 4", "Region 5"};
 
 constexpr int kVkF1 = 0x70;
+constexpr int kVkF5 = 0x74;
 constexpr int kBitmapSaveChart = 100;
 constexpr int kBitmapHelp = 101;
 
@@ -62,7 +86,7 @@ struct CommandRow {
 };
 
 // Ctrl+D is shown in the menu but has no accelerator, as the program has always had it.
-constexpr std::array<CommandRow, 14> kCommands = {{
+constexpr std::array<CommandRow, 15> kCommands = {{
     {kCmdNew, "&New     \tCtrl+N", 'N', true, 5015, 6, false, 2, " New chart "},
     {kCmdOpen, "&Open    \tCtrl+O", 'O', true, 5016, 7, false, 20, " Open *.kvr file "},
     {kCmdSave, "&Save    \tCtrl+S", 'S', true, 5017, 8, false, 38, " Save current chart as *.kvr file"},
@@ -79,6 +103,8 @@ constexpr std::array<CommandRow, 14> kCommands = {{
     {kCmdUndo, "&Undo\tCtrl+Z", 'Z', true, 0, 0, false, 0, {}, false, true},
     {kCmdRedo, "&Redo\tCtrl+Y", 'Y', true, 0, 0, false, 0, {}, false, true},
     {kCmdCopyPicture, "&Copy chart as picture\tCtrl+Shift+C", 'C', true, 0, 0, false, 0, {}, true},
+    // Draws the chart anew, data files read again (one that was missing may be back).
+    {kCmdRedraw, "Re&draw preview\tF5", kVkF5, false, 0, 0, false, 0, {}},
 }};
 
 constexpr const CommandRow* FindCommand(int command) {
@@ -102,7 +128,7 @@ constexpr std::string_view kHelpMenuTitle = "&Help";
 constexpr std::array<int, 13> kFileMenu = {kCmdNew, kCmdOpen, 0, kCmdSave, kCmdSaveAs, kCmdSaveBitmap, 0,
                                            kCmdGetSource, kCmdGetDataString, kCmdPrint, 0, kRecentFilesHere,
                                            kCmdExit};
-constexpr std::array<int, 4> kEditMenu = {kCmdUndo, kCmdRedo, 0, kCmdCopyPicture};
+constexpr std::array<int, 5> kEditMenu = {kCmdUndo, kCmdRedo, 0, kCmdCopyPicture, kCmdRedraw};
 constexpr std::array<int, 3> kHelpMenu = {kCmdHelp, 0, kCmdAbout};
 
 constexpr int kToolButtonY = 2;

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 #include <shellapi.h>
+#include <windowsx.h>
 
 #include <algorithm>
 #include <memory>
@@ -14,11 +15,13 @@
 #include "flat_button_win.h"
 #include "kelvra.h"
 #include "pages_win.h"
+#include "platform.h"
 #include "preview_builder.h"
 #include "settings.h"
 #include "shell_commands.h"
 #include "shell_rules.h"
 #include "small_dialogs_win.h"
+#include "win_util.h"
 
 namespace kvr {
 
@@ -36,6 +39,16 @@ std::string ChartDiagnosticPath() {
 }
 
 // ---- geometry -----------------------------------------------------------------------
+
+constexpr COLORREF kPreviewMessageColor = RGB(160, 0, 0);
+
+void CenterOnWorkArea(HWND w) {
+    const ScreenRect work = ctl::WorkAreaOf(w);
+    const ScreenRect r = ctl::WindowRectOf(w);
+    const int x = work.left + std::max(work.Width() - r.Width(), 0) / 2;
+    const int y = work.top + std::max(work.Height() - r.Height(), 0) / 2;
+    SetWindowPos(w, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
 
 void PlaceInUnits(HWND main, HWND w, int x, int y, int cx, int cy) {
     const RECT r = DialogUnitsToPixels(main, RECT{x, y, x + cx, y + cy});
@@ -78,7 +91,7 @@ void SetPageScrollBar(Designer& d, int container) {
 // ---- the view the file commands work on ---------------------------------------------
 
 void RebuildPreview(Designer& d, bool bCreate) {
-    PreviewContext ctx{d.doc, d.sink, d.layout};
+    PreviewContext ctx{d.doc, d.sink, d.preview};
     BuildPreview(ctx, bCreate);
 }
 
@@ -101,7 +114,9 @@ public:
         d_.pages.activeTab = 0;
         ShowWindow(d_.win.hPage[1], SW_SHOW);
         SetCaption(CaptionWithMarker(d_.doc.sFileName, d_.edits.Modified()));
+        d_.preview.ScrollHome();
         RebuildPreview(d_, true);
+        d_.preview.ShowWholeChart();
     }
 
     void SetCaption(const std::string& caption) override { SetWindowTextA(d_.win.hMainDlg, caption.c_str()); }
@@ -126,13 +141,22 @@ void Print(Designer& d) {
     DOCINFOA doc{};
     doc.cbSize = sizeof doc;
     doc.lpszDocName = "KVRDesigner chart";
+    std::string failed;
     if (StartDocA(printer, &doc) > 0) {
         StartPage(printer);
-        d.sink.Draw2Printer(kChartCtrlId, printer, 0, 0, 0, 0, 0);
+        const int32_t drawn = d.sink.Draw2Printer(kChartCtrlId, printer, 0, 0, 0, 0, 0);
+        if (drawn < 0) failed = d.sink.ErrorText(drawn);
         EndPage(printer);
-        EndDoc(printer);
+        if (drawn < 0)
+            AbortDoc(printer);
+        else
+            EndDoc(printer);
+    } else {
+        failed = "the printer did not start the print job";
     }
     DeleteDC(printer);
+    if (!failed.empty())
+        Messages().Show(d.win.hMainDlg, PrintFailedText(failed), kProgramName, kMbIconWarning);
 }
 
 void ChartNotification(Designer& d, int code, LPARAM lParam) {
@@ -169,24 +193,37 @@ void ShowRestoredChart(Designer& d) {
     ShowCaption(d);
 }
 
-void UndoOrRedo(Designer& d, bool undo) {
-    // A text field being typed in takes its text when it loses the focus: that is an
-    // edit too, and the newest one.
+// What is typed in the field with the focus is taken before a command reads the chart,
+// as leaving the field would take it: the field's own rules, its rebuild and its undo
+// step. The field then gets the focus back, as long as it is still on show.
+HWND TakeFocusedField(Designer& d) {
     HWND focus = GetFocus();
-    if (focus && IsChild(d.win.hMainDlg, focus)) SetFocus(d.win.hTab);
+    if (!focus || focus == d.win.hTab || !IsChild(d.win.hMainDlg, focus)) return nullptr;
+    SetFocus(d.win.hTab);
+    if (d.edits.Settle()) ShowCaption(d);
+    return focus;
+}
+
+void GiveFocusBack(Designer& d, HWND field) {
+    if (!field || !IsWindow(d.win.hMainDlg) || !IsWindow(field) || GetFocus() != d.win.hTab) return;
+    if (IsWindowVisible(field) && IsWindowEnabled(field)) SetFocus(field);
+}
+
+void UndoOrRedo(Designer& d, bool undo) {
     if (undo ? d.edits.Undo() : d.edits.Redo())
         ShowRestoredChart(d);
     else
         MessageBeep(0);
 }
 
-void MsgCommand(Designer& d, int id, int code, LPARAM lParam) {
+void RunCommand(Designer& d, int id, int code, LPARAM lParam) {
     MainView view(d);
     Shell shell{d.doc, d.state, view, &d.edits};
     switch (id) {
     case kCmdUndo: UndoOrRedo(d, true); break;
     case kCmdRedo: UndoOrRedo(d, false); break;
     case kCmdCopyPicture: CopyChartPicture(d.win.hMainDlg, d.sink); break;
+    case kCmdRedraw: RebuildPreview(d, false); break;
     case kCmdNew: NewChart(shell); break;
     case kCmdOpen: OpenChart(shell, ""); break;
     case kCmdSave: SaveChart(shell); break;
@@ -205,6 +242,12 @@ void MsgCommand(Designer& d, int id, int code, LPARAM lParam) {
         if (id >= kCmdRecentFile1 && id < kCmdRecentFile1 + 4) OpenRecentFile(shell, id - kCmdRecentFile1 + 1);
         break;
     }
+}
+
+void MsgCommand(Designer& d, int id, int code, LPARAM lParam) {
+    HWND field = CommandReadsChart(id) ? TakeFocusedField(d) : nullptr;
+    RunCommand(d, id, code, lParam);
+    GiveFocusBack(d, field);
 }
 
 // ---- sizing, tooltips, tabs -------------------------------------------------------------
@@ -226,6 +269,7 @@ void MsgSize(Designer& d, UINT kind) {
         keepWidth(d.win.hPage[c], height - 71);
         SetPageScrollBar(d, c);
     }
+    d.preview.Layout();
 }
 
 bool RegionInUse(const Designer& d, int tab) {
@@ -303,10 +347,14 @@ LRESULT MsgNotify(Designer& d, NMHDR* hdr) {
     return 0;  // tab changes are always allowed
 }
 
+// The close box and the end of the session ask about the chart as the user sees it.
 bool MayClose(Designer& d) {
+    HWND field = TakeFocusedField(d);
     MainView view(d);
     Shell shell{d.doc, d.state, view, &d.edits};
-    return MayDiscardChanges(shell);
+    const bool may = MayDiscardChanges(shell);
+    if (!may) GiveFocusBack(d, field);
+    return may;
 }
 
 void MsgDropFiles(Designer& d, HDROP drop) {
@@ -319,9 +367,11 @@ void MsgDropFiles(Designer& d, HDROP drop) {
     }
     DragFinish(drop);
     SetForegroundWindow(d.win.hMainDlg);
+    HWND field = TakeFocusedField(d);
     MainView view(d);
     Shell shell{d.doc, d.state, view, &d.edits};
     OpenDroppedFiles(shell, files);
+    GiveFocusBack(d, field);
 }
 
 // Undo and redo are only there when there is something to take back or reapply.
@@ -360,6 +410,19 @@ INT_PTR CALLBACK MainWindowCallback(HWND dlg, UINT message, WPARAM wParam, LPARA
         SetWindowLongPtrA(dlg, DWLP_MSGRESULT, MayClose(*d) ? TRUE : FALSE);
         return TRUE;
     case WM_DROPFILES: MsgDropFiles(*d, reinterpret_cast<HDROP>(wParam)); return TRUE;
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+        // Sent to the window with the focus and passed up to here: the preview scrolls
+        // when the mouse is over it.
+        return d->preview.Wheel(message, wParam, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}) ? TRUE : FALSE;
+    case WM_CTLCOLORSTATIC:
+        if (reinterpret_cast<HWND>(lParam) == d->preview.MessageLine()) {
+            HDC dc = reinterpret_cast<HDC>(wParam);
+            SetTextColor(dc, kPreviewMessageColor);
+            SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+            return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
+        }
+        return FALSE;
     case WM_INITMENUPOPUP: MsgInitMenu(*d, reinterpret_cast<HMENU>(wParam)); return TRUE;
     case WM_DESTROY: MsgDestroy(*d); return TRUE;
     default: return FALSE;
@@ -403,12 +466,10 @@ HWND CreateMainDialog(HINSTANCE instance, WindowSize size, Designer& d) {
     // The size counts as frame, caption and menu included, so that the stored size gives
     // the same window again; centred on the work area, and no larger than it.
     const RECT px = DialogUnitsToPixels(main, RECT{0, 0, size.width + kFrameWidthUnits, size.height + kFrameHeightUnits});
-    RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-    const int cx = std::min<int>(px.right, work.right - work.left);
-    const int cy = std::min<int>(px.bottom, work.bottom - work.top);
-    SetWindowPos(main, nullptr, work.left + (work.right - work.left - cx) / 2, work.top + (work.bottom - work.top - cy) / 2,
-                 cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    const ScreenRect work = ctl::WorkAreaOf(main);
+    SetWindowPos(main, nullptr, 0, 0, std::min<int>(px.right, work.Width()), std::min<int>(px.bottom, work.Height()),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CenterOnWorkArea(main);
     return main;
 }
 
@@ -584,7 +645,7 @@ int RunDesigner(HINSTANCE instance, const std::string& cmdArgs) {
     }
     int itemHeight = 0;
     CreateTabControl(d, size, itemHeight);
-    d.layout.Attach(d.win.hMainDlg, d.win.hTab);
+    d.preview.Create(d.win.hMainDlg, d.win.hTab);
     CreatePageContainers(d, size, itemHeight);
     CreateToolbar(d);
     CreateMainMenu(d);
@@ -596,7 +657,9 @@ int RunDesigner(HINSTANCE instance, const std::string& cmdArgs) {
     ShowWindow(d.win.hPage[1], SW_SHOW);
     for (int c = 1; c <= 2; ++c) SetPageScrollBar(d, c);
 
+    // The first build lets the window grow for the chart; centred again afterwards.
     RebuildPreview(d, true);
+    CenterOnWorkArea(d.win.hMainDlg);
     SetWindowTextA(d.win.hMainDlg, MainWindowCaption(d.doc.sFileName).c_str());
 
     ShowWindow(d.win.hMainDlg, SW_SHOW);

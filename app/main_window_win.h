@@ -38,8 +38,8 @@ struct Designer {
     PageState pages;
     DesignerWindows win;
     LibrarySink sink;
-    BesideTheTabs layout;
-    EditorContext editor{doc, pages, sink, layout};
+    PreviewArea preview;
+    EditorContext editor{doc, pages, sink, preview};
     PageWindows pageWindows{editor};
     EditSession edits{doc};
 };

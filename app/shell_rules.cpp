@@ -72,4 +72,12 @@ std::string LibraryVersionLine(double libraryVersion) {
     return "Kelvra.dll (Version " + FixedTwo(libraryVersion) + ")";
 }
 
+std::string PictureFailedText(const std::string& path, std::string_view why) {
+    return "Error while writing " + path + ": " + std::string(why) + ". The chart picture was not saved.";
+}
+
+std::string PrintFailedText(std::string_view why) {
+    return "The chart was not printed: " + std::string(why) + ".";
+}
+
 }  // namespace kvr

@@ -47,6 +47,11 @@ int SourceDialogY(int clientHeight);
 // last four characters (".kvr"); none for an untitled chart.
 std::string BitmapProposedName(const std::string& chartFile);
 
+// What the picture export and the printout say when the library could not make them,
+// with the library's words for why.
+std::string PictureFailedText(const std::string& path, std::string_view why);
+std::string PrintFailedText(std::string_view why);
+
 // A number with two decimals ("0.00").
 std::string FixedTwo(double value);
 // An integer the way BASIC's STR$ writes it: a blank before non-negative numbers.

@@ -129,9 +129,8 @@ void SaveChartBitmap(HWND owner, KelvraSink& sink, const std::string& chartFile)
     std::string path;
     if (!FileDialogsInUse().AskSave(owner, SaveBitmapDialogSpec(chartFile), path)) return;
     if (path.size() > 999) path.resize(999);
-    if (sink.Draw2File(kChartCtrlId, path.c_str(), 0, 0, 0) < 0)
-        Messages().Show(owner, "Error while writing " + path + "! The chart picture was not saved.", kProgramName,
-                        kMbIconWarning);
+    const int32_t written = sink.Draw2File(kChartCtrlId, path.c_str(), 0, 0, 0);
+    if (written < 0) Messages().Show(owner, PictureFailedText(path, sink.ErrorText(written)), kProgramName, kMbIconWarning);
 }
 
 }  // namespace kvr

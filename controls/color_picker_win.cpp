@@ -55,14 +55,9 @@ void Place(HWND dlg, const Picker& p) {
     RECT frame{0, 0, width, height};
     AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongA(dlg, GWL_STYLE)), FALSE,
                        static_cast<DWORD>(GetWindowLongA(dlg, GWL_EXSTYLE)));
-    const int w = frame.right - frame.left, h = frame.bottom - frame.top;
-    MONITORINFO mi{};
-    mi.cbSize = sizeof mi;
-    GetMonitorInfoA(MonitorFromPoint(p.place, MONITOR_DEFAULTTONEAREST), &mi);
-    const RECT& work = mi.rcWork;
-    const int x = std::max<int>(work.left, std::min<int>(p.place.x, work.right - w));
-    const int y = std::max<int>(work.top, std::min<int>(p.place.y, work.bottom - h));
-    SetWindowPos(dlg, nullptr, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(dlg, nullptr, p.place.x, p.place.y, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    KeepOnWorkArea(dlg);
 }
 
 // Swatch n in the popup's pixels: its edges scaled, so the gaps stay.

@@ -14,6 +14,10 @@ constexpr unsigned kNumEditFocus = 4000;  // the control got the focus
 constexpr unsigned kNumEditUp = 4001;     // up arrow
 constexpr unsigned kNumEditDown = 4002;   // down arrow or Enter
 constexpr unsigned kNumEditTab = 4003;    // Tab, after the focus has moved on
+// Posted by a cell of a data input grid to the grid: Ctrl+V, Ctrl+C, Ctrl+Z.
+constexpr unsigned kNumEditPaste = 4004;
+constexpr unsigned kNumEditCopy = 4005;
+constexpr unsigned kNumEditUndo = 4006;
 
 // The value that stands for "no value" (empty or automatic): shown and stored literally,
 // never formatted. F11 in a numeric edit puts it there.
@@ -25,6 +29,11 @@ constexpr const char* kNoValueText = "-987654321";
 constexpr int kGridShiftTab = 11100;
 constexpr int kGridFirstCellFocus = 11101;
 constexpr int kGridTab = 11102;
+// Ctrl+V, Ctrl+C and Ctrl+Z in a cell: the parent pastes a block into the grid (from the
+// row that has the focus), copies its values, or takes the last paste back.
+constexpr int kGridPaste = 11103;
+constexpr int kGridCopy = 11104;
+constexpr int kGridUndo = 11105;
 // Cell n (1..count) has the id 999 + n.
 constexpr int kGridFirstCellId = 1000;
 constexpr int GridCellId(int n) { return kGridFirstCellId - 1 + n; }

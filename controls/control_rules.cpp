@@ -76,4 +76,17 @@ int PositionOfText(std::span<const std::string> texts, std::string_view text) {
     return 0;
 }
 
+ScreenRect KeepInside(ScreenRect window, ScreenRect area) {
+    const int w = window.Width(), h = window.Height();
+    const int x = std::max(area.left, std::min(window.left, area.right - w));
+    const int y = std::max(area.top, std::min(window.top, area.bottom - h));
+    return {x, y, x + w, y + h};
+}
+
+ScreenRect GrowInside(ScreenRect window, int width, int height, ScreenRect area) {
+    const int w = std::min(std::max(window.Width(), width), std::max(area.Width(), window.Width()));
+    const int h = std::min(std::max(window.Height(), height), std::max(area.Height(), window.Height()));
+    return KeepInside({window.left, window.top, window.left + w, window.top + h}, area);
+}
+
 }  // namespace kvr

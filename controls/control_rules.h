@@ -41,6 +41,21 @@ int NextScrollPosition(ScrollAction action, int position, int line, const Scroll
 // position itself when the cell is already in view.
 int GridPositionShowingCell(int n, int position, const ScrollLayout& layout);
 
+// A rectangle of the screen in pixels, right and bottom exclusive.
+struct ScreenRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+    bool operator==(const ScreenRect&) const = default;
+};
+// A window moved as little as needed to lie inside the area (the work area of its
+// screen), its size kept: where it is larger than the area, its left or top edge goes to
+// the area's, so that the caption stays within reach.
+ScreenRect KeepInside(ScreenRect window, ScreenRect area);
+// A window grown to at least `width` x `height` (outer pixels), but no larger than the
+// area, then kept inside it. It never shrinks.
+ScreenRect GrowInside(ScreenRect window, int width, int height, ScreenRect area);
+
 // List lookups: the first position whose item value (or trimmed text) equals the one
 // asked for; the first item when none does; -1 for an empty list.
 int PositionOfValue(std::span<const int32_t> values, int32_t value);

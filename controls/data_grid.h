@@ -26,6 +26,11 @@ enum DataGridSlot {
 };
 int DataGridSlotValue(HWND grid, DataGridSlot slot);
 
+// The row (1..count) of the cell with the focus, 1 when none of the grid's has it; and
+// the focus given to a row's cell (scrolled into view).
+int DataGridFocusRow(HWND grid);
+void FocusDataGridRow(HWND grid, int row);
+
 // Position and size in pixels, or the parent's dialog units when the flag is set. The
 // grid takes the height rounded down to whole rows, at most all of them; the cells start
 // at 0 and show numbers in `mode` (see CreateNumEdit).

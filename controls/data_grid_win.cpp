@@ -1,5 +1,7 @@
 #include "data_grid.h"
 
+#include <algorithm>
+
 #include "control_ids.h"
 #include "control_rules.h"
 #include "numeric_edit.h"
@@ -129,6 +131,9 @@ LRESULT CALLBACK GridProc(HWND grid, UINT message, WPARAM wParam, LPARAM lParam)
     case kNumEditUp:
     case kNumEditDown:
     case kNumEditTab: OnCellKey(grid, message, reinterpret_cast<HWND>(lParam)); return 0;
+    case kNumEditPaste: Notify(grid, kGridPaste); return 0;
+    case kNumEditCopy: Notify(grid, kGridCopy); return 0;
+    case kNumEditUndo: Notify(grid, kGridUndo); return 0;
     case WM_VSCROLL: OnScroll(grid, LOWORD(wParam)); return 0;
     case WM_ENABLE: OnEnable(grid, wParam != 0); return 0;
     case WM_CREATE:
@@ -156,6 +161,17 @@ void RegisterGridClass() {
 }  // namespace
 
 int DataGridSlotValue(HWND grid, DataGridSlot slot) { return GetSlot(grid, slot); }
+
+int DataGridFocusRow(HWND grid) {
+    HWND focus = GetFocus();
+    if (!focus || GetParent(focus) != grid) return 1;
+    const int n = GetDlgCtrlID(focus) - kGridFirstCellId + 1;
+    return n >= 1 && n <= CellCount(grid) ? n : 1;
+}
+
+void FocusDataGridRow(HWND grid, int row) {
+    if (HWND cell = Cell(grid, std::max(1, std::min(row, CellCount(grid))))) SetFocus(cell);
+}
 
 HWND CreateDataGrid(HWND parent, int id, int left, int top, int width, int height, int count, bool dialogUnits,
                     int mode) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "control_ids.h"
+#include "data_grid.h"
 #include "win_util.h"
 
 namespace kvr {
@@ -31,6 +32,21 @@ std::string TextFor(double value, int mode) {
     return NumEditText(value, mode, SystemNumberLocale(), SystemFormatNumber);
 }
 
+// Ctrl+V, Ctrl+C and Ctrl+Z arrive as these characters.
+UINT GridClipboardKey(unsigned ch) {
+    switch (ch) {
+    case 0x16: return kNumEditPaste;
+    case 0x03: return kNumEditCopy;
+    case 0x1A: return kNumEditUndo;
+    default: return 0;
+    }
+}
+
+bool InDataGrid(HWND edit) {
+    char cls[16] = {};
+    return GetClassNameA(GetParent(edit), cls, sizeof cls) > 0 && lstrcmpiA(cls, kDataGridClass) == 0;
+}
+
 LRESULT CALLBACK NumEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
     switch (message) {
     case WM_GETDLGCODE:
@@ -45,6 +61,11 @@ LRESULT CALLBACK NumEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lPar
             const bool back = GetKeyState(VK_SHIFT) < 0;
             if (HWND next = GetNextDlgTabItem(GetParent(edit), edit, back)) SetFocus(next);
             Notify(edit, kNumEditTab);
+            return 0;
+        }
+        if (const UINT clip = GridClipboardKey(static_cast<unsigned>(wParam)); clip && InDataGrid(edit)) {
+            // Posted: what the grid's parent does may replace this very cell.
+            PostMessageA(GetParent(edit), clip, 0, reinterpret_cast<LPARAM>(edit));
             return 0;
         }
         if (!NumEditAcceptsChar(static_cast<unsigned>(wParam))) return 0;

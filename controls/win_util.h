@@ -26,6 +26,12 @@ int ScreenDpi();
 inline int ScreenPixels(int pixels96) { return MulDiv(pixels96, ScreenDpi(), 96); }
 inline int Pixels96(int screenPixels) { return MulDiv(screenPixels, 96, ScreenDpi()); }
 
+// The work area of the screen a window is on (the nearest screen), and the window
+// moved inside it as little as needed (KeepInside).
+ScreenRect WorkAreaOf(HWND window);
+ScreenRect WindowRectOf(HWND window);
+void KeepOnWorkArea(HWND window);
+
 // The 32-bit slots of a control's window data.
 inline int GetSlot(HWND window, int slot) { return static_cast<int>(GetWindowLongA(window, slot * 4)); }
 inline void SetSlot(HWND window, int slot, int value) { SetWindowLongA(window, slot * 4, value); }

@@ -22,6 +22,29 @@ int ScreenDpi() {
     return dpi;
 }
 
+ScreenRect WorkAreaOf(HWND window) {
+    MONITORINFO mi{};
+    mi.cbSize = sizeof mi;
+    if (GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &mi))
+        return {mi.rcWork.left, mi.rcWork.top, mi.rcWork.right, mi.rcWork.bottom};
+    RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    return {work.left, work.top, work.right, work.bottom};
+}
+
+ScreenRect WindowRectOf(HWND window) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+void KeepOnWorkArea(HWND window) {
+    const ScreenRect now = WindowRectOf(window);
+    const ScreenRect kept = KeepInside(now, WorkAreaOf(window));
+    if (kept != now)
+        SetWindowPos(window, nullptr, kept.left, kept.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 ScrollAction ScrollActionOf(WORD code) {
     switch (code) {
     case SB_LINEUP: return ScrollAction::LineUp;

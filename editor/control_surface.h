@@ -54,6 +54,9 @@ public:
     virtual std::vector<double> GridValues(int id) const = 0;
     virtual void SetGridValues(int id, std::span<const double> values) = 0;
     virtual void SetGridRows(int id, int count) = 0;
+    // The row (1..count) whose cell has the focus, 1 when none has; the focus to a row.
+    virtual int GridFocusRow(int id) const = 0;
+    virtual void FocusGridRow(int id, int row) = 0;
     // Selection lists: one colour per row; a new row count sets every row to "Default".
     virtual std::vector<int32_t> SelectionColors(int id) const = 0;
     virtual void SetSelectionColors(int id, std::span<const int32_t> colors) = 0;
@@ -78,6 +81,7 @@ public:
         bool visible = true;
         int x = 0, y = 0;
         std::vector<double> cells;     // grids
+        int focusRow = 1;
         std::vector<int32_t> colors;   // selection lists
     };
     std::map<int, Control> controls;
@@ -115,6 +119,11 @@ public:
     std::vector<double> GridValues(int id) const override { return At(id).cells; }
     void SetGridValues(int id, std::span<const double> values) override;
     void SetGridRows(int id, int count) override { At(id).cells.assign(static_cast<std::size_t>(count > 0 ? count : 0), 0.0); }
+    int GridFocusRow(int id) const override { return At(id).focusRow; }
+    void FocusGridRow(int id, int row) override {
+        focus = id;
+        At(id).focusRow = row;
+    }
     std::vector<int32_t> SelectionColors(int id) const override { return At(id).colors; }
     void SetSelectionColors(int id, std::span<const int32_t> colors) override;
     void SetSelectionRows(int id, int count) override {

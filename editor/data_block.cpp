@@ -174,6 +174,16 @@ std::vector<double> DataBlock::Values() const {
     return values;
 }
 
+void DataBlock::Replace(const std::vector<double>& values) {
+    const int count = ClampPointCount(static_cast<double>(values.size()));
+    if (count != PointCount()) {
+        surface_.SetNumber(ids_.count, count);
+        surface_.SetGridRows(ids_.grid, count);
+        if (countChanged) countChanged(count);
+    }
+    PutValues(values);
+}
+
 void DataBlock::PutValues(std::span<const double> values) {
     surface_.SetGridValues(ids_.grid, values);
     shown_ = surface_.GridValues(ids_.grid);

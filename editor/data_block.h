@@ -12,6 +12,7 @@
 
 #include "control_surface.h"
 #include "editor_ui.h"
+#include "grid_clipboard.h"
 #include "kelvra_sink.h"
 
 namespace kvr {
@@ -68,7 +69,7 @@ struct DataFields {
 };
 DataFields DataFieldsOf(SeriesRecord& series, int set);
 
-class DataBlock {
+class DataBlock final : public PasteColumn {
 public:
     DataBlock(int set, ControlSurface& surface);
 
@@ -87,7 +88,10 @@ public:
     int PointCount() const { return static_cast<int>(surface_.GridValues(ids_.grid).size()); }
     // The grid's values; cells the user has not changed keep the value they were loaded
     // with, whatever decimals the cells show.
-    std::vector<double> Values() const;
+    std::vector<double> Values() const override;
+    // New values, as many points as they are (the count field and the grid follow).
+    void Replace(const std::vector<double>& values) override;
+    int MaxRows() const override { return kMaxDataPoints; }
 
     // An accepted change of one of the block's controls (after its focus loss, click or
     // end of grid entry). True when the dialog is to apply and rebuild now.

@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "number_format.h"
+
 namespace kvr {
 
 // What a control reports to its page. Grids report the end of an entry (Tab or
-// Shift+Tab), selection lists a changed colour.
-enum class Notify { SelChange, Clicked, FocusIn, FocusOut, GridTab, GridShiftTab, Changed };
+// Shift+Tab) and the clipboard keys in a cell (Ctrl+V, Ctrl+C, Ctrl+Z), selection lists
+// a changed colour.
+enum class Notify { SelChange, Clicked, FocusIn, FocusOut, GridTab, GridShiftTab, Changed, GridPaste, GridCopy, GridUndo };
 
 class EditorUi {
 public:
@@ -33,6 +36,11 @@ public:
     // The user locale's list separator (data files are separated by it unless told
     // otherwise).
     virtual std::string ListSeparator() { return ","; }
+    // The clipboard's plain text (empty when it holds none), and text put there.
+    virtual std::string ClipboardText() { return {}; }
+    virtual bool PutOnClipboard(const std::string& /*text*/) { return false; }
+    // The user's number format (pasted numbers are read in it).
+    virtual NumberLocale Numbers() { return EnglishNumberLocale(); }
 };
 
 }  // namespace kvr

@@ -372,7 +372,11 @@ const PageTable* ObjectEditorTable(int type) {
 }
 
 ObjectEditor::ObjectEditor(EditorContext& ctx, EditorUi& ui, ControlSurface& surface, int slot, int type)
-    : DialogLogic(ctx, ui, surface, TableOf(type)), slot_(std::clamp(slot, 1, kObjectCount)), type_(type) {}
+    : DialogLogic(ctx, ui, surface, TableOf(type)),
+      slot_(std::clamp(slot, 1, kObjectCount)),
+      type_(type),
+      xPoints_(surface, kXPoints, kXCount, kMaxObjectPoints),
+      yPoints_(surface, kYPoints, kYCount, kMaxObjectPoints) {}
 
 CustomObjectRecord& ObjectEditor::Object() { return ctx_.doc.Object(slot_); }
 
@@ -405,7 +409,7 @@ void ObjectEditor::Close() {
     closed_ = true;
 }
 
-bool ObjectEditor::RunRule(const PageRow& row, Notify) {
+bool ObjectEditor::RunRule(const PageRow& row, Notify how) {
     if (closed_) return true;
     switch (row.id) {
     case kClose: ui_.CloseDialog(); return true;
@@ -413,6 +417,10 @@ bool ObjectEditor::RunRule(const PageRow& row, Notify) {
     case kYCount: ResizeGrid(kYCount, kYPoints); return true;
     case kXPoints:
     case kYPoints:
+        if (how == Notify::GridPaste || how == Notify::GridCopy || how == Notify::GridUndo) {
+            GridKey(row.id, how);
+            return true;
+        }
         ApplyAll();
         Rebuild(false);
         return true;
@@ -430,6 +438,21 @@ bool ObjectEditor::RunRule(const PageRow& row, Notify) {
         return true;
     }
     return false;
+}
+
+void ObjectEditor::GridKey(int gridId, Notify how) {
+    PasteColumn& focused = gridId == kXPoints ? static_cast<PasteColumn&>(xPoints_) : yPoints_;
+    const int row = surface_.GridFocusRow(gridId);
+    bool changed = false;
+    switch (how) {
+    case Notify::GridCopy: clipboard_.Copy(ui_, focused); return;
+    case Notify::GridPaste: changed = clipboard_.Paste(ui_, row, {&xPoints_, &yPoints_}, focused); break;
+    default: changed = clipboard_.Undo(ui_); break;
+    }
+    if (!changed) return;
+    ApplyAll();
+    Rebuild(false);
+    surface_.FocusGridRow(gridId, row);
 }
 
 void ObjectEditor::WriteField(const PageRow& row) {

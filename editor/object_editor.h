@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dialog_logic.h"
+#include "grid_clipboard.h"
 
 namespace kvr {
 
@@ -125,11 +126,15 @@ private:
     bool IsEmpty() const;
     void Remove();
     void ResizeGrid(int countId, int gridId);
+    // Ctrl+V, Ctrl+C or Ctrl+Z in a points grid; a block of two columns fills X and Y.
+    void GridKey(int gridId, Notify how);
     void ChooseImageFile();
 
     int slot_;
     int type_;
     bool closed_ = false;
+    GridClipboard clipboard_;
+    SurfaceGridColumn xPoints_, yPoints_;
 };
 
 }  // namespace kvr

@@ -34,7 +34,9 @@ void PageLogic::OnCommand(int id, Notify code) {
         if (code == Notify::Clicked) Accept(*row, code);
         break;
     case RowKind::Grid:
-        if (code == Notify::GridTab || code == Notify::GridShiftTab) Accept(*row, code);
+        if (code == Notify::GridTab || code == Notify::GridShiftTab || code == Notify::GridPaste ||
+            code == Notify::GridCopy || code == Notify::GridUndo)
+            Accept(*row, code);
         break;
     case RowKind::SelectionList:
         if (code == Notify::Changed) Accept(*row, code);

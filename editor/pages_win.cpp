@@ -1,10 +1,14 @@
 #include "pages_win.h"
 
 #include <algorithm>
+#include <cstring>
 #include <set>
+
+#include "clipboard.h"
 
 #include "color_picker.h"
 #include "control_ids.h"
+#include "numeric_edit.h"
 #include "region_page.h"
 #include "series_dialog_win.h"
 #include "object_editor_win.h"
@@ -55,6 +59,35 @@ std::string WinEditorUi::ListSeparator() {
     if (GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SLIST, separator, sizeof separator) <= 1) return ",";
     return separator;
 }
+
+std::string WinEditorUi::ClipboardText() {
+    std::string text;
+    if (!OpenClipboard(window_)) return text;
+    // The system makes plain text of what spreadsheets put there as Unicode.
+    if (HANDLE data = GetClipboardData(CF_TEXT)) {
+        if (const char* p = static_cast<const char*>(GlobalLock(data))) {
+            text.assign(p, strnlen(p, GlobalSize(data)));
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+bool WinEditorUi::PutOnClipboard(const std::string& text) {
+    Clipboard& clipboard = ClipboardInUse();
+    ClipboardBlock block = clipboard.AllocTextBlock(text);
+    if (!block) return false;
+    if (clipboard.Open()) {
+        const bool set = clipboard.Empty() && clipboard.SetText(block);
+        clipboard.Close();
+        if (set) return true;
+    }
+    clipboard.FreeBlock(block);
+    return false;
+}
+
+NumberLocale WinEditorUi::Numbers() { return SystemNumberLocale(); }
 
 void PageWindows::Create(HWND controlPage, HWND regionPage) {
     controlSurface_ = std::make_unique<WinSurface>(controlPage);

@@ -30,6 +30,9 @@ public:
     }
     void CloseDialog() override {}
     std::string ListSeparator() override;
+    std::string ClipboardText() override;
+    bool PutOnClipboard(const std::string& text) override;
+    NumberLocale Numbers() override;
 
     // The dialogs the pages open, plugged in by the shell.
     std::function<void(int region, int series)> openSeriesDialog;

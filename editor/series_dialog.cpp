@@ -442,7 +442,8 @@ SeriesDialog::SeriesDialog(EditorContext& ctx, EditorUi& ui, ControlSurface& sur
     : DialogLogic(ctx, ui, surface, TableOf(ctx.doc, region, series)),
       region_(region),
       series_(series),
-      kind_(ctx.doc.Region(region).Series(series).nSeriesKind) {
+      kind_(ctx.doc.Region(region).Series(series).nSeriesKind),
+      perColumn_(surface, kColumnGrid, 0, 0) {
     ctx_.doc.nCurRegion = region;
     ctx_.doc.nCurSeries = series;
     blocks_.push_back(std::make_unique<DataBlock>(1, surface_));
@@ -636,6 +637,10 @@ void SeriesDialog::ApplyAndRebuild() {
 
 bool SeriesDialog::RunRule(const PageRow& row, Notify how) {
     const int id = row.id;
+    if (how == Notify::GridPaste || how == Notify::GridCopy || how == Notify::GridUndo) {
+        GridKey(id, how);
+        return true;
+    }
     for (auto& block : blocks_) {
         if (block->Owns(id)) {
             if (block->Act(id, ui_)) ApplyAndRebuild();
@@ -701,6 +706,34 @@ void SeriesDialog::OrientationChosen(int id) {
         r.dataAxis.nAlignment = KVR_DATAAXISBOTTOM;
         r.labelAxis.nAlignment = KVR_LABELAXISLEFT;
     }
+}
+
+void SeriesDialog::GridKey(int gridId, Notify how) {
+    // The value grids of the data blocks typed in by hand; the two of an XY series take
+    // a block of two columns together. The points-per-column grid keeps its rows.
+    PasteColumn* focused = nullptr;
+    std::vector<PasteColumn*> columns;
+    if (gridId == kColumnGrid) {
+        focused = &perColumn_;
+        columns = {focused};
+    } else {
+        for (auto& block : blocks_) {
+            if (block->FromFile()) continue;
+            columns.push_back(block.get());
+            if (block->Ids().grid == gridId) focused = block.get();
+        }
+    }
+    if (!focused) return;
+    const int row = surface_.GridFocusRow(gridId);
+    bool changed = false;
+    switch (how) {
+    case Notify::GridCopy: clipboard_.Copy(ui_, *focused); return;
+    case Notify::GridPaste: changed = clipboard_.Paste(ui_, row, columns, *focused); break;
+    default: changed = clipboard_.Undo(ui_); break;
+    }
+    if (!changed) return;
+    ApplyAndRebuild();
+    surface_.FocusGridRow(gridId, row);
 }
 
 void SeriesDialog::PointCountChanged(int count) {

@@ -136,6 +136,8 @@ private:
     void BarTypeChosen();
     void OrientationChosen(int id);
     void PointCountChanged(int count);
+    // Ctrl+V, Ctrl+C or Ctrl+Z in one of the dialog's grids.
+    void GridKey(int gridId, Notify how);
 
     int region_;
     int series_;
@@ -143,6 +145,9 @@ private:
     std::vector<std::unique_ptr<DataBlock>> blocks_;
     // The line or area type the style list was last built for.
     int32_t lineType_ = 0;
+    GridClipboard clipboard_;
+    // The points-per-column grid keeps its rows (one per label-axis column).
+    SurfaceGridColumn perColumn_;
 };
 
 }  // namespace kvr

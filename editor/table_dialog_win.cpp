@@ -3,6 +3,7 @@
 #include "control_ids.h"
 #include "dialog_template_win.h"
 #include "pages_win.h"
+#include "win_util.h"
 
 namespace kvr {
 
@@ -19,6 +20,9 @@ public:
     void OpenObjectEditor(int, int) override {}
     void CloseDialog() override { PostMessageA(dialog_, WM_CLOSE, 0, 0); }
     std::string ListSeparator() override { return page_.ListSeparator(); }
+    std::string ClipboardText() override { return page_.ClipboardText(); }
+    bool PutOnClipboard(const std::string& text) override { return page_.PutOnClipboard(text); }
+    NumberLocale Numbers() override { return page_.Numbers(); }
 
 private:
     WinEditorUi page_;
@@ -40,6 +44,9 @@ bool ControlNotify(WORD code, Notify& notify) {
     switch (code) {
     case kGridTab: notify = Notify::GridTab; return true;
     case kGridShiftTab: notify = Notify::GridShiftTab; return true;
+    case kGridPaste: notify = Notify::GridPaste; return true;
+    case kGridCopy: notify = Notify::GridCopy; return true;
+    case kGridUndo: notify = Notify::GridUndo; return true;
     case kSelectionChanged: notify = Notify::Changed; return true;
     default: return NotifyOf(code, notify);
     }
@@ -50,6 +57,9 @@ INT_PTR CALLBACK TableDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         auto* state = reinterpret_cast<DialogState*>(lParam);
         SetWindowLongPtrA(dialog, DWLP_USER, lParam);
         SetWindowPos(dialog, nullptr, state->topLeft.x, state->topLeft.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        // Where the place asked for would let the dialog hang off the screen (a tall
+        // editor low on it), it moves up or left just enough.
+        ctl::KeepOnWorkArea(dialog);
         state->surface = std::make_unique<WinSurface>(dialog);
         state->ui = std::make_unique<DialogUi>(dialog, *state->surface);
         state->logic = (*state->make)(*state->surface, *state->ui);

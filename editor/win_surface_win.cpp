@@ -144,6 +144,8 @@ void WinSurface::SetGridRows(int id, int count) {
     const auto mode = gridModes_.find(id);
     SetDataGridRowCount(window_, id, count, mode == gridModes_.end() ? 2 : mode->second);
 }
+int WinSurface::GridFocusRow(int id) const { return DataGridFocusRow(Item(id)); }
+void WinSurface::FocusGridRow(int id, int row) { FocusDataGridRow(Item(id), row); }
 std::vector<int32_t> WinSurface::SelectionColors(int id) const { return GetSelectionListColors(window_, id); }
 void WinSurface::SetSelectionColors(int id, std::span<const int32_t> colors) {
     SetSelectionListColors(window_, id, colors);

@@ -41,6 +41,8 @@ public:
     std::vector<double> GridValues(int id) const override;
     void SetGridValues(int id, std::span<const double> values) override;
     void SetGridRows(int id, int count) override;
+    int GridFocusRow(int id) const override;
+    void FocusGridRow(int id, int row) override;
     std::vector<int32_t> SelectionColors(int id) const override;
     void SetSelectionColors(int id, std::span<const int32_t> colors) override;
     void SetSelectionRows(int id, int count) override;

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "chart_document.h"
 #include "chart_translator.h"
@@ -28,7 +31,18 @@ public:
     // off-screen chart.
     virtual void* ParentWindow() const = 0;
     virtual ChartOrigin Origin() const = 0;
+    // After every build: the result of the create or reset call and what the chart left
+    // out, one line each (see PreviewProblemText); the designer shows them under the
+    // preview. The chart control has its new size by then.
+    virtual void Built(int32_t /*result*/, const std::vector<std::string>& /*problems*/) const {}
 };
+
+// The line for a series the library refused or a data file it could not read, with the
+// library's words for the code ("Region 1, series 2: data file C:\x.csv: a file could
+// not be read or written").
+std::string PreviewProblemText(const SeriesProblem& problem, std::string_view why);
+// The line for a chart the library would not create (too large, say).
+std::string ChartRefusedText(std::string_view why);
 
 // The designer's rule: 5 pixels right of the tab control's right edge, 20 pixels below
 // its top edge (both edges in pixels of the main window).
@@ -54,7 +68,8 @@ struct PreviewContext {
 
 // Rebuilds the chart from the document and paints it (see TranslateChart). When the
 // graphics cannot be started, "GDIplus.dll not found" is shown and nothing else is
-// called. Returns the result of the create or reset call.
+// called. Then the layout is told what came of it. Returns the result of the create or
+// reset call.
 int32_t BuildPreview(PreviewContext& ctx, bool bCreate);
 
 }  // namespace kvr

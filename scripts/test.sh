@@ -83,12 +83,13 @@ if [ "${built[win64]}" = 1 ]; then
     # Let wineserver go before its prefix does.
     "$KVR_WINESERVER" -w >/dev/null 2>&1 || true
     ctest_summary "windows (wine64)" "$LOG_DIR/win64-ctest.log"
-    # The end-to-end test's screenshots, kept as PNGs for a look afterwards.
-    shots=build/win64/first-hour-shots
-    if compgen -G "$shots/*.bmp" >/dev/null; then
-      for f in "$shots"/*.bmp; do convert "$f" "${f%.bmp}.png" && rm -f "$f"; done
-      echo "end-to-end screenshots: $shots"
-    fi
+    # The end-to-end tests' screenshots, kept as PNGs for a look afterwards.
+    for shots in build/win64/first-hour-shots build/win64/daily-use-shots build/win64/daily-use-shots/1024x768; do
+      if compgen -G "$shots/*.bmp" >/dev/null; then
+        for f in "$shots"/*.bmp; do convert "$f" "${f%.bmp}.png" && rm -f "$f"; done
+        echo "end-to-end screenshots: $shots"
+      fi
+    done
   else
     failed=1
     note "windows (wine64): NOT RUN (wine64 missing)"

@@ -66,7 +66,8 @@ Family FamilyOf(int32_t type) {
 // The chart's parts as library calls, in the walk's order.
 class Builder : public ChartVisitor {
 public:
-    Builder(KelvraSink& sink, int32_t ctrlId) : kv_(sink), id_(ctrlId) {}
+    Builder(KelvraSink& sink, int32_t ctrlId, std::vector<SeriesProblem>* problems)
+        : kv_(sink), id_(ctrlId), problems_(problems) {}
 
     bool Region(const RegionRecord& reg, int) override {
         tKVR_REGION region{};
@@ -125,7 +126,9 @@ public:
         kv_.AddLegendI(id_, n_, LinesToStars(reg.legend.sLegendText.View()).c_str(), &legend);
     }
 
-    void Series(const RegionRecord& reg, int, const SeriesRecord& s, int) override { AddSeries(reg, n_, s); }
+    void Series(const RegionRecord& reg, int r, const SeriesRecord& s, int j) override {
+        AddSeries(reg, n_, s, SeriesProblem{r, j, SeriesProblem::What::Series, {}, 0});
+    }
 
     void Object(const CustomObjectRecord& o, int) override {
         const int32_t id = id_;
@@ -170,17 +173,28 @@ private:
     std::vector<double> Values(const SeriesRecord& s) { return SplitDoubles(kv_, s.sValues.Value()); }
     std::vector<int32_t> Columns(const SeriesRecord& s) { return SplitLongs(kv_, s.sPointsPerColumn.Value()); }
 
-    void DataFile(int32_t n, int32_t series, const SeriesRecord& s) {
-        kv_.SetSeriesDataFile(id_, n, series, s.sDataFile.Value().c_str(), s.sDataLines.Value().c_str(),
-                              s.sDataFields.Value().c_str(), s.sDataSeparator.Value().c_str(), 0);
-    }
-    void DataFile2(int32_t n, int32_t series, const SeriesRecord& s) {
-        kv_.SetSeriesDataFile(id_, n, series, s.sDataFile2.Value().c_str(),
-                              s.sDataLines2.Value().c_str(), s.sDataFields2.Value().c_str(),
-                              s.sDataSeparator2.Value().c_str(), 1);
+    void Report(SeriesProblem where, SeriesProblem::What what, std::string file, int32_t code) {
+        if (!problems_ || code >= 0) return;
+        where.what = what;
+        where.file = std::move(file);
+        where.code = code;
+        problems_->push_back(std::move(where));
     }
 
-    void AddSeries(const RegionRecord& reg, int32_t n, const SeriesRecord& s) {
+    void DataFile(int32_t n, int32_t series, const SeriesRecord& s, const SeriesProblem& where) {
+        const std::string file = s.sDataFile.Value();
+        Report(where, SeriesProblem::What::DataFile, file,
+               kv_.SetSeriesDataFile(id_, n, series, file.c_str(), s.sDataLines.Value().c_str(),
+                                     s.sDataFields.Value().c_str(), s.sDataSeparator.Value().c_str(), 0));
+    }
+    void DataFile2(int32_t n, int32_t series, const SeriesRecord& s, const SeriesProblem& where) {
+        const std::string file = s.sDataFile2.Value();
+        Report(where, SeriesProblem::What::YDataFile, file,
+               kv_.SetSeriesDataFile(id_, n, series, file.c_str(), s.sDataLines2.Value().c_str(),
+                                     s.sDataFields2.Value().c_str(), s.sDataSeparator2.Value().c_str(), 1));
+    }
+
+    void AddSeries(const RegionRecord& reg, int32_t n, const SeriesRecord& s, const SeriesProblem& where) {
         const Family family = FamilyOf(s.nType);
         if (family == Family::None) return;
         const bool manual = s.nDataSource == kSourceManual;
@@ -240,26 +254,29 @@ private:
             std::vector<double> ys;
             if (!yFromFile) ys = SplitDoubles(kv_, s.sValues2.Value());
             number = kv_.AddXYSeriesI(id, n, values.data(), Count(values), ys.data(), Count(ys), &rec);
-            if (number < 1) return;
-            if (!manual) DataFile(n, number, s);
-            if (yFromFile) DataFile2(n, number, s);
+            if (number < 1) return Report(where, SeriesProblem::What::Series, "", number);
+            if (!manual) DataFile(n, number, s, where);
+            if (yFromFile) DataFile2(n, number, s, where);
             return;
         }
         case Family::None:
             return;
         }
         // A series the library rejected has no number to fill.
-        if (!manual && number >= 1) DataFile(n, number, s);
+        if (number < 1) return Report(where, SeriesProblem::What::Series, "", number);
+        if (!manual) DataFile(n, number, s, where);
     }
 
     KelvraSink& kv_;
     int32_t id_;
+    std::vector<SeriesProblem>* problems_;
     int32_t n_ = 0;  // the library's number of the region being built
 };
 
 }  // namespace
 
-int32_t TranslateChart(const ChartDocument& doc, KelvraSink& kv, const ChartPlacement& place, bool bCreate) {
+int32_t TranslateChart(const ChartDocument& doc, KelvraSink& kv, const ChartPlacement& place, bool bCreate,
+                       std::vector<SeriesProblem>* problems) {
     const ControlProps& c = doc.control;
 
     tKVR_CHART chart{};
@@ -271,7 +288,7 @@ int32_t TranslateChart(const ChartDocument& doc, KelvraSink& kv, const ChartPlac
     // Without graphics there is no chart to build.
     if (result == KVR_ERR_NOGRAPHICS) return result;
 
-    Builder builder(kv, place.ctrlId);
+    Builder builder(kv, place.ctrlId, problems);
     WalkChart(doc, builder);
     kv.SetHelpingGrid(place.ctrlId, c.nHelpingGridSize, c.nHelpingGridColor);
     kv.Draw(place.ctrlId);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "chart_document.h"
 #include "kelvra_sink.h"
@@ -29,6 +30,19 @@ struct ChartPlacement {
 // Regions and series are handed to the library under the numbers it gave them when
 // they were added, so a skipped slot never shifts another element's calls, and the
 // elements of a region the library rejected are not sent at all.
-int32_t TranslateChart(const ChartDocument& doc, KelvraSink& sink, const ChartPlacement& place, bool bCreate);
+//
+// With `problems` given, every series the library refused and every data file it could
+// not read is reported there, in the order of the calls.
+struct SeriesProblem {
+    enum class What { Series, DataFile, YDataFile };
+    int region = 0;  // the document's region and series slot
+    int series = 0;
+    What what = What::Series;
+    std::string file;  // the data file as stored (data files only)
+    int32_t code = 0;  // the library's result
+    bool operator==(const SeriesProblem&) const = default;
+};
+int32_t TranslateChart(const ChartDocument& doc, KelvraSink& sink, const ChartPlacement& place, bool bCreate,
+                       std::vector<SeriesProblem>* problems = nullptr);
 
 }  // namespace kvr

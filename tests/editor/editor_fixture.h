@@ -56,6 +56,15 @@ public:
         asked.push_back("object " + std::to_string(slot) + " " + std::to_string(type));
         if (whileEditingObject) whileEditingObject(slot, type);
     }
+    // The clipboard's text and the user's number format.
+    std::string clipboard;
+    kvr::NumberLocale numbers = kvr::EnglishNumberLocale();
+    std::string ClipboardText() override { return clipboard; }
+    bool PutOnClipboard(const std::string& text) override {
+        clipboard = text;
+        return true;
+    }
+    kvr::NumberLocale Numbers() override { return numbers; }
 };
 
 class EditorTest : public ::testing::Test {

@@ -10,6 +10,7 @@
 #include "file_dialogs.h"
 #include "named_colors.h"
 #include "object_editor.h"
+#include "platform.h"
 
 using namespace kvr;
 using namespace kvr::object_ids;
@@ -691,6 +692,31 @@ TEST_F(ObjectEditorTest, TabOrShiftTabInAGridStoresThePointsAndRebuilds) {
     surface.SetGridValues(kYPoints, std::vector<double>{0, 0, 0});
     editor->OnCommand(kYPoints, Notify::GridTab);
     EXPECT_TRUE(Free(1));
+}
+
+TEST_F(ObjectEditorTest, APastedBlockOfTwoColumnsGivesTheLinesPointsAndUndoTakesThemBack) {
+    FakeMessageBoxes boxes;
+    ScopedMessages messages(boxes);
+    Open(1, kObjectLine);  // two rows of zeros
+    ui.clipboard = "x;y\r\n10;20\r\n30;40\r\n50;60\r\n";
+    surface.FocusGridRow(kYPoints, 1);
+    editor->OnCommand(kYPoints, Notify::GridPaste);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "3 rows pasted. Skipped the header row.");
+    const CustomObjectRecord& o = doc.Object(1);
+    EXPECT_EQ(surface.Number(kXCount), 3);
+    EXPECT_EQ(surface.Number(kYCount), 3);
+    EXPECT_EQ(o.pXPoints, (std::vector<int32_t>{10, 30, 50}));
+    EXPECT_EQ(o.pYPoints, (std::vector<int32_t>{20, 40, 60}));
+    EXPECT_TRUE(Drawn("KVR_COLine"));
+    EXPECT_EQ(Rebuilds(), 1);
+
+    editor->OnCommand(kXPoints, Notify::GridCopy);
+    EXPECT_EQ(ui.clipboard, "10\r\n30\r\n50\r\n");
+    editor->OnCommand(kXPoints, Notify::GridUndo);
+    EXPECT_EQ(surface.GridValues(kXPoints), (std::vector<double>{0, 0}));
+    EXPECT_EQ(surface.GridValues(kYPoints), (std::vector<double>{0, 0}));
+    EXPECT_TRUE(Free(1));  // back to no points: the line is gone again
 }
 
 // ---- Colours, the image file, the close button -----------------------------------

@@ -7,6 +7,7 @@
 #include "editor_fixture.h"
 #include "file_dialogs.h"
 #include "named_colors.h"
+#include "pasted_block.h"
 #include "platform.h"
 #include "series_dialog.h"
 #include "temp_dir.h"
@@ -929,6 +930,129 @@ TEST_F(SeriesDialogTest, PieColoursFollowThePointCount) {
     EXPECT_EQ(Series().sColors.Value(), NumberText(blue) + "*" + NumberText(red));
     EXPECT_EQ(Series().nDataCount, 2);
     EXPECT_EQ(Rebuilds(), 1);
+}
+
+// ---- the clipboard keys in the grids ----------------------------------------------------
+
+TEST_F(SeriesDialogTest, APastedSpreadsheetBlockGrowsTheGridAndUndoTakesItBack) {
+    Series().nDataCount = 3;
+    Series().sValues.Set("4*5*6");
+    OpenNew(kKindBar);
+    for (const auto& [locale, block] :
+         {std::pair{EnglishNumberLocale(), "Month\tSales\tCosts\r\nJan\t1.5\t9\r\nFeb\t2\t9\r\nMar\t3.25\t9\r\n"
+                                           "Apr\t4\t9\r\n"},
+          std::pair{GermanNumberLocale(), "Monat\tUmsatz\tKosten\r\nJan\t1,5\t9\r\nFeb\t2\t9\r\nMar\t3,25\t9\r\n"
+                                          "Apr\t4\t9\r\n"}}) {
+        localeUi.numbers = locale;
+        localeUi.clipboard = block;
+        boxes.shown.clear();
+        surface.FocusGridRow(kFirstBlock.grid, 1);
+        dialog->OnCommand(kFirstBlock.grid, Notify::GridPaste);
+        EXPECT_EQ(surface.Number(kFirstBlock.count), 4);
+        EXPECT_EQ(Series().nDataCount, 4);
+        EXPECT_EQ(Series().sValues.Value(), "1.5*2*3.25*4");
+        EXPECT_EQ(Rebuilds(), 1);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text,
+                  "4 rows pasted. Skipped the header row and the text column. Left out the last column.");
+        EXPECT_EQ(surface.focus, kFirstBlock.grid);
+
+        // One step back to the values before, and no further.
+        dialog->OnCommand(kFirstBlock.grid, Notify::GridUndo);
+        EXPECT_EQ(surface.GridValues(kFirstBlock.grid), (std::vector<double>{4, 5, 6}));
+        EXPECT_EQ(Series().nDataCount, 3);
+        EXPECT_EQ(Series().sValues.Value(), "4*5*6");
+        EXPECT_EQ(Rebuilds(), 1);
+        localeUi.asked.clear();
+        dialog->OnCommand(kFirstBlock.grid, Notify::GridUndo);
+        EXPECT_EQ(localeUi.asked, std::vector<std::string>{"beep"});
+        localeUi.asked.clear();
+        EXPECT_EQ(Rebuilds(), 0);
+    }
+}
+
+TEST_F(SeriesDialogTest, APasteStartsAtTheFocusedRowAndAPlainColumnSaysNothing) {
+    Series().nDataCount = 5;
+    Series().sValues.Set("1*2*3*4*5");
+    OpenNew(kKindLineArea);
+    localeUi.clipboard = "7\r\n8\r\n9\r\n10\r\n";
+    surface.FocusGridRow(kFirstBlock.grid, 3);
+    dialog->OnCommand(kFirstBlock.grid, Notify::GridPaste);
+    EXPECT_EQ(Series().sValues.Value(), "1*2*7*8*9*10");
+    EXPECT_TRUE(boxes.shown.empty());
+
+    // After another edit of the grid the paste is no longer taken back.
+    EnterGrid(kFirstBlock.grid, {1, 2, 7, 8, 9, 11});
+    dialog->OnCommand(kFirstBlock.grid, Notify::GridUndo);
+    EXPECT_EQ(Series().sValues.Value(), "1*2*7*8*9*11");
+
+    // Nothing to paste: said so, nothing changes.
+    localeUi.clipboard = "Hello";
+    sink.lines.clear();
+    dialog->OnCommand(kFirstBlock.grid, Notify::GridPaste);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, kNothingToPaste);
+    EXPECT_EQ(Series().sValues.Value(), "1*2*7*8*9*11");
+    EXPECT_EQ(Rebuilds(), 0);
+}
+
+TEST_F(SeriesDialogTest, XYSeriesTakeTwoColumnsIntoXAndY) {
+    Series().nDataCount = Series().nDataCount2 = 2;
+    OpenNew(kKindXY);
+    localeUi.clipboard = "x\ty\r\n1\t10\r\n2\t20\r\n3\t30\r\n";
+    // From either grid: X from the first column, Y from the second.
+    for (const int grid : {kFirstBlock.grid, kSecondBlock.grid}) {
+        surface.FocusGridRow(grid, 1);
+        dialog->OnCommand(grid, Notify::GridPaste);
+        EXPECT_EQ(Series().sValues.Value(), "1*2*3");
+        EXPECT_EQ(Series().sValues2.Value(), "10*20*30");
+        EXPECT_EQ(surface.Number(kSecondBlock.count), 3);
+    }
+    // One column goes where the focus is.
+    localeUi.clipboard = "5\n6";
+    surface.FocusGridRow(kSecondBlock.grid, 1);
+    dialog->OnCommand(kSecondBlock.grid, Notify::GridPaste);
+    EXPECT_EQ(Series().sValues.Value(), "1*2*3");
+    EXPECT_EQ(Series().sValues2.Value(), "5*6*30");
+    // With Y read from a file, two columns give X only.
+    ClickRadio(kSecondBlock.file, kSecondBlock.manual);
+    boxes.shown.clear();
+    localeUi.clipboard = "7\t70\n8\t80";
+    surface.FocusGridRow(kFirstBlock.grid, 1);
+    dialog->OnCommand(kFirstBlock.grid, Notify::GridPaste);
+    EXPECT_EQ(Series().sValues.Value(), "7*8*3");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "2 rows pasted. Left out the last column.");
+}
+
+TEST_F(SeriesDialogTest, ThePointsPerColumnGridKeepsItsRowsWhenPastedInto) {
+    Region().labelAxis.nTickCount = 4;
+    OpenNew(kKindHighLow);
+    ClickRadio(kUnequally, kEqually);
+    localeUi.clipboard = "1\n2\n3\n4\n5\n6\n";
+    surface.FocusGridRow(kColumnGrid, 1);
+    dialog->OnCommand(kColumnGrid, Notify::GridPaste);
+    EXPECT_EQ(surface.GridValues(kColumnGrid), (std::vector<double>{1, 2, 3, 4}));
+    EXPECT_EQ(Series().sPointsPerColumn.Value(), "1*2*3*4");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "4 rows pasted. Left out 2 rows beyond the grid's end.");
+    dialog->OnCommand(kColumnGrid, Notify::GridUndo);
+    EXPECT_EQ(surface.GridValues(kColumnGrid), (std::vector<double>{0, 0, 0, 0}));
+    EXPECT_EQ(Series().sPointsPerColumn.Value(), "");
+}
+
+TEST_F(SeriesDialogTest, CopyPutsTheValuesAsOneColumnAndPieColoursFollowAPaste) {
+    Series().nDataCount = 3;
+    Series().sValues.Set("1.25*2*1234567.5");
+    OpenNew(kKindGridless);
+    dialog->OnCommand(kFirstBlock.grid, Notify::GridCopy);
+    EXPECT_EQ(localeUi.clipboard, "1.25\r\n2\r\n1234567.5\r\n");
+    EXPECT_EQ(Rebuilds(), 0);
+
+    localeUi.clipboard = "1\n2\n3\n4\n5";
+    dialog->OnCommand(kFirstBlock.grid, Notify::GridPaste);
+    EXPECT_EQ(surface.SelectionColors(kColors).size(), 5u);
+    EXPECT_EQ(Series().nDataCount, 5);
 }
 
 TEST_F(SeriesDialogTest, ChangedFileNameIsCheckedAndApplied) {

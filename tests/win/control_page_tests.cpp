@@ -49,7 +49,7 @@ std::unique_ptr<kvr::ChartDocument> Saved(Designer& d, const std::string& path) 
 
 int ChartWidth(HWND main) {
     RECT r{};
-    GetWindowRect(GetDlgItem(main, kvr::kChartCtrlId), &r);
+    GetWindowRect(ChartControl(main), &r);
     return r.right - r.left;
 }
 

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -90,6 +91,18 @@ std::string ClipboardText() {
 void ClearClipboard() {
     if (!OpenClipboardPatiently()) return;
     EmptyClipboard();
+    CloseClipboard();
+}
+
+void PutClipboardText(const std::string& text) {
+    const std::wstring wide(text.begin(), text.end());
+    if (!OpenClipboardPatiently()) return;
+    EmptyClipboard();
+    if (HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (wide.size() + 1) * sizeof(wchar_t))) {
+        std::memcpy(GlobalLock(block), wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
+        GlobalUnlock(block);
+        if (!SetClipboardData(CF_UNICODETEXT, block)) GlobalFree(block);
+    }
     CloseClipboard();
 }
 
@@ -216,6 +229,15 @@ HWND PageContainer(HWND main, int n) {
     return nullptr;
 }
 
+HWND ChartControl(HWND main) { return GetDlgItem(GetDlgItem(main, kPreviewAreaId), kChartControlId); }
+
+void FocusTabs(HWND main) {
+    HWND tabs = GetDlgItem(main, kTabsId);
+    RECT item{};
+    SendMessageA(tabs, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&item));
+    ClickAt(OnScreen(tabs, (item.left + item.right) / 2, (item.top + item.bottom) / 2));
+}
+
 HWND Designer::Page(int container) { return PageContainer(Main(), container); }
 
 namespace {
@@ -339,30 +361,46 @@ void CloseHelpViewers() {
     }
 }
 
-void Shot(const std::string& name) {
-    char dir[MAX_PATH] = {};
-    if (!GetEnvironmentVariableA("KVR_SHOTS", dir, sizeof dir)) return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
-    const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+std::vector<uint8_t> ScreenPixels(const RECT& r, bool topDown) {
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    if (w <= 0 || h <= 0) return {};
     HDC screen = GetDC(nullptr);
     HDC mem = CreateCompatibleDC(screen);
     HBITMAP bmp = CreateCompatibleBitmap(screen, w, h);
     HGDIOBJ old = SelectObject(mem, bmp);
-    BitBlt(mem, 0, 0, w, h, screen, 0, 0, SRCCOPY);
+    BitBlt(mem, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
     SelectObject(mem, old);
-    BITMAPINFOHEADER info{sizeof info, w, h, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
-    const DWORD row = static_cast<DWORD>((w * 3 + 3) & ~3);
-    std::string pixels(static_cast<std::size_t>(row) * static_cast<std::size_t>(h), '\0');
+    BITMAPINFOHEADER info{sizeof info, w, topDown ? -h : h, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+    std::vector<uint8_t> pixels(static_cast<std::size_t>((w * 3 + 3) & ~3) * static_cast<std::size_t>(h));
     GetDIBits(mem, bmp, 0, static_cast<UINT>(h), pixels.data(), reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
     DeleteObject(bmp);
     DeleteDC(mem);
     ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+void WriteScreenBmp(const std::string& path, const RECT& r) {
+    const std::vector<uint8_t> pixels = ScreenPixels(r, false);
+    BITMAPINFOHEADER info{sizeof info, r.right - r.left, r.bottom - r.top, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
     BITMAPFILEHEADER file{0x4D42, static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof info + pixels.size()), 0, 0,
                           sizeof(BITMAPFILEHEADER) + sizeof info};
-    std::ofstream out(std::string(ToWindowsPath(dir)) + "\\" + name + ".bmp", std::ios::binary);
+    std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(&file), sizeof file);
     out.write(reinterpret_cast<const char*>(&info), sizeof info);
-    out.write(pixels.data(), static_cast<std::streamsize>(pixels.size()));
+    out.write(reinterpret_cast<const char*>(pixels.data()), static_cast<std::streamsize>(pixels.size()));
+}
+
+void Shot(const std::string& name) {
+    char dir[MAX_PATH] = {};
+    if (!GetEnvironmentVariableA("KVR_SHOTS", dir, sizeof dir)) return;
+    // The folder and those above it, as far as they are missing.
+    const std::string folder = ToWindowsPath(dir);
+    for (std::size_t at = folder.find('\\', 3); at != std::string::npos; at = folder.find('\\', at + 1))
+        CreateDirectoryA(folder.substr(0, at).c_str(), nullptr);
+    CreateDirectoryA(folder.c_str(), nullptr);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    WriteScreenBmp(folder + "\\" + name + ".bmp",
+                   RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
 }
 
 void ClickOn(HWND window) {
@@ -413,25 +451,26 @@ std::string Designer::AnswerMessageBox(const std::string& caption) {
     return text;
 }
 
+// The file name box of the common dialogs (an edit, or a combo box with one).
+static HWND FileNameBox(HWND dialog) {
+    constexpr int kFileNameCombo = 0x47C;  // cmb13
+    constexpr int kFileNameEdit = 0x480;   // edt1
+    HWND box = GetDlgItem(dialog, kFileNameCombo);
+    return box ? box : GetDlgItem(dialog, kFileNameEdit);
+}
+
 void Designer::AnswerFileDialog(const std::string& title, const std::string& fileName) {
     HWND dlg = WaitForDialog(title);
     if (!dlg) return;
-    // The file name box of the common dialogs (an edit, or a combo box with one).
-    constexpr int kFileNameCombo = 0x47C;  // cmb13
-    constexpr int kFileNameEdit = 0x480;   // edt1
-    HWND box = GetDlgItem(dlg, kFileNameCombo);
-    if (!box) box = GetDlgItem(dlg, kFileNameEdit);
-    SendMessageA(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(fileName.c_str()));
+    SendMessageA(FileNameBox(dlg), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(fileName.c_str()));
     PostMessageA(dlg, WM_COMMAND, IDOK, 0);
     WaitUntilGone(dlg);
 }
 
 bool Designer::TypeIntoFileDialog(HWND dialog, const std::string& fileName) {
     WaitFor([&] { return GetForegroundWindow() == dialog; }, std::chrono::seconds(5));
-    HWND box = GetDlgItem(dialog, 0x47C);  // cmb13
-    if (!box) box = GetDlgItem(dialog, 0x480);  // edt1
     RECT r{};
-    GetWindowRect(box, &r);
+    GetWindowRect(FileNameBox(dialog), &r);
     ClickAt(POINT{r.left + 20, r.top + 8});
     PressKey(VK_END);
     PressKey(VK_HOME, true);

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +26,14 @@ std::string WindowText(HWND w);
 std::string ClassOf(HWND w);
 // Page container 1 (control page) or 2 (region page) of the designer's main window.
 HWND PageContainer(HWND main, int n);
+// The chart control (5101) in the preview area (5100) beside the tabs.
+constexpr int kTabsId = 5000;
+constexpr int kPreviewAreaId = 5100;
+constexpr int kChartControlId = 5101;
+HWND ChartControl(HWND main);
+// A click on the "Control" tab: the tab control has the keyboard, where the keys text
+// fields keep are the chart's.
+void FocusTabs(HWND main);
 
 // Registry values under the designer's key of the current user.
 void DeleteSettings();
@@ -34,6 +43,9 @@ std::string GetSetting(const std::string& name);
 // The clipboard's plain text; empty when it holds none.
 std::string ClipboardText();
 void ClearClipboard();
+// Puts text on the clipboard as Unicode, as spreadsheets do (the system makes plain text
+// of it for programs that ask for that).
+void PutClipboardText(const std::string& text);
 
 // A folder of its own for a test's chart files, removed afterwards.
 class TempFolder {
@@ -73,6 +85,12 @@ HWND HelpViewer();
 // Closes every such viewer: each is asked to close, and ended when it does not (Wine's
 // viewer without a browser engine may not answer).
 void CloseHelpViewers();
+
+// 24-bit pixels of a rectangle of the screen, rows padded to four bytes, the top row first
+// (or the bottom row first, as a BMP file keeps them).
+std::vector<uint8_t> ScreenPixels(const RECT& r, bool topDown = true);
+// That rectangle of the screen as a 24-bit BMP file.
+void WriteScreenBmp(const std::string& path, const RECT& r);
 
 // With KVR_SHOTS naming a folder, the whole screen as NAME.bmp there (for looking at the
 // windows afterwards; test artefacts, not compared).

@@ -38,7 +38,7 @@ std::string ChartText(int width) {
 
 int ChartWidth(HWND main) {
     RECT r{};
-    GetWindowRect(GetDlgItem(main, kvr::kChartCtrlId), &r);
+    GetWindowRect(ChartControl(main), &r);
     return r.right - r.left;
 }
 
@@ -81,13 +81,7 @@ protected:
         TypeText(text);
         PressKey(VK_TAB);
     }
-    // The focus on the tab control, where the keys are the chart's.
-    void FocusTabs() {
-        HWND tabs = GetDlgItem(main, kvr::kTabControlId);
-        RECT item{};
-        SendMessageA(tabs, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&item));
-        ClickAt(OnScreen(tabs, (item.left + item.right) / 2, (item.top + item.bottom) / 2));
-    }
+    void FocusTabs() { kvrtest::FocusTabs(main); }
     bool CaptionIs(const std::string& text) {
         return WaitFor([&] { return d->Caption() == text; }, std::chrono::seconds(5));
     }

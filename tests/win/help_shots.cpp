@@ -7,6 +7,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -45,26 +46,7 @@ void WriteRect(const std::string& name, RECT r) {
         ++g_failures;
         return;
     }
-    HDC screen = GetDC(nullptr);
-    HDC mem = CreateCompatibleDC(screen);
-    HBITMAP bmp = CreateCompatibleBitmap(screen, w, h);
-    HGDIOBJ old = SelectObject(mem, bmp);
-    BitBlt(mem, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
-    SelectObject(mem, old);
-    BITMAPINFOHEADER info{sizeof info, w, h, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
-    const DWORD row = static_cast<DWORD>((w * 3 + 3) & ~3);
-    std::string pixels(static_cast<std::size_t>(row) * static_cast<std::size_t>(h), '\0');
-    GetDIBits(mem, bmp, 0, static_cast<UINT>(h), pixels.data(), reinterpret_cast<BITMAPINFO*>(&info),
-              DIB_RGB_COLORS);
-    DeleteObject(bmp);
-    DeleteDC(mem);
-    ReleaseDC(nullptr, screen);
-    BITMAPFILEHEADER file{0x4D42, static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof info + pixels.size()), 0, 0,
-                          sizeof(BITMAPFILEHEADER) + sizeof info};
-    std::ofstream out(g_out + "\\" + name + ".bmp", std::ios::binary);
-    out.write(reinterpret_cast<const char*>(&file), sizeof file);
-    out.write(reinterpret_cast<const char*>(&info), sizeof info);
-    out.write(pixels.data(), static_cast<std::streamsize>(pixels.size()));
+    WriteScreenBmp(g_out + "\\" + name + ".bmp", r);
     Note("wrote " + name);
 }
 
@@ -315,7 +297,7 @@ void ShootObjectEditors(Designer& d) {
     }
     // The chart with the three objects, once the main window has repainted.
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    Capture("objects-preview", GetDlgItem(main, kvr::kChartCtrlId));
+    Capture("objects-preview", ChartControl(main));
 }
 
 // The region pages of the three basic chart types and the series dialogs of their
@@ -422,7 +404,55 @@ void ShootFirstChart(const std::string& exe) {
     }
     PressTab(legend);
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    CaptureLeftOf("first-chart", main, GetDlgItem(main, kvr::kChartCtrlId), 8);
+    CaptureLeftOf("first-chart", main, ChartControl(main), 8);
+    d.Close();
+}
+
+// Twelve months pasted from a spreadsheet into the bar series of the example chart, with
+// the note about what was skipped; then the chart made 1600 x 1200 and scrolled to its
+// lower right corner.
+void ShootDailyUse(const std::string& exe, const std::string& chart) {
+    Designer d(exe, "\"" + chart + "\"");
+    HWND main = d.Main();
+    if (!main) return;
+    d.ToFront();
+    EnterTab(d, 1);
+    if (HWND dlg = OpenSeriesDialog(d, 1, kvr::kKindBar)) {
+        std::string block = "Month\tSales\tCosts\r\n";
+        const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+        const int sales[] = {12, 15, 11, 18, 14, 16, 19, 21, 17, 15, 20, 24};
+        for (int m = 0; m < 12; ++m)
+            block += std::string(months[m]) + "\t" + std::to_string(sales[m]) + "\t" + std::to_string(sales[m] / 2) + "\r\n";
+        PutClipboardText(block);
+        ClickInto(GetDlgItem(GetDlgItem(dlg, kvr::data_ids::kFirstBlock.grid), kvr::GridCellId(1)));
+        PressChord(VK_CONTROL, 'V');
+        HWND note = d.WaitForDialog("KVRDesigner");
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        RECT a{}, b{}, both{};
+        GetWindowRect(dlg, &a);
+        if (note) GetWindowRect(note, &b);
+        UnionRect(&both, &a, &b);
+        GetWindowRect(main, &b);
+        both.right = std::max(both.right, b.left + (b.right - b.left) * 3 / 4);
+        WriteRect("series-paste", both);
+        if (note) {
+            PressKey(VK_RETURN);
+            d.WaitUntilGone(note);
+        }
+        CloseSeriesDialog(d, dlg);
+    }
+    EnterTab(d, 0);
+    for (const auto& [id, value] : {std::pair{ids::kWidth, "1600"}, std::pair{ids::kHeight, "1200"}}) {
+        HWND field = d.PageControl(1, id);
+        ClickInto(field);
+        TypeChars(field, value);
+        PressTab(field);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    HWND area = GetDlgItem(main, kPreviewAreaId);
+    SendMessageA(area, WM_VSCROLL, SB_BOTTOM, 0);
+    SendMessageA(area, WM_HSCROLL, SB_BOTTOM, 0);
+    Capture("preview-scrolled", main);
     d.Close();
 }
 
@@ -446,7 +476,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     d.ToFront();
-    // KVR_SHOTS_PART=objects, regions or first takes only those pictures (while working on them).
+    // KVR_SHOTS_PART=objects, regions, first or daily takes only those pictures (while working on them).
     const char* partEnv = std::getenv("KVR_SHOTS_PART");
     const std::string part = partEnv ? partEnv : "";
     if (part == "objects") {
@@ -457,6 +487,11 @@ int main(int argc, char** argv) {
     if (part == "first") {
         d.Close();
         ShootFirstChart(exe);
+        return g_failures == 0 ? 0 : 1;
+    }
+    if (part == "daily") {
+        d.Close();
+        ShootDailyUse(exe, chart);
         return g_failures == 0 ? 0 : 1;
     }
     if (part == "regions") {
@@ -507,7 +542,7 @@ int main(int argc, char** argv) {
     }
 
     // Ctrl+click on the first bar of the example chart.
-    HWND preview = GetDlgItem(main, kvr::kChartCtrlId);
+    HWND preview = ChartControl(main);
     RECT pr{};
     GetClientRect(preview, &pr);
     CtrlClickAt(OnScreen(preview, pr.right * 22 / 100, pr.bottom * 62 / 100));
@@ -547,6 +582,8 @@ int main(int argc, char** argv) {
     ShootRegions(exe, regions);
     DeleteSettings();
     ShootFirstChart(exe);
+    DeleteSettings();
+    ShootDailyUse(exe, chart);
     DeleteSettings();
     return g_failures == 0 ? 0 : 1;
 }

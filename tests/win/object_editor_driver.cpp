@@ -94,7 +94,7 @@ HWND OpenObjectEditor(Designer& d, int slot, int type) {
 }
 
 std::string PointerInfoAt(Designer& d, int x, int y) {
-    HWND chart = GetDlgItem(d.Main(), kChartId);
+    HWND chart = ChartControl(d.Main());
     ClickWith(VK_CONTROL, OnScreen(chart, x, y));
     return d.AnswerMessageBox("KVDesigner");
 }

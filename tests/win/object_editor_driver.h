@@ -12,9 +12,6 @@
 
 namespace kvrtest {
 
-// The designer's chart control, a child of the main window.
-constexpr int kChartId = 5101;
-
 // A window's text, asked of the window itself (it may be another process's).
 std::string TextOf(HWND w);
 

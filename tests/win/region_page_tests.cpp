@@ -24,7 +24,6 @@ namespace {
 
 std::string g_designerPath;
 
-constexpr int kChartWindowId = 5101;
 
 // A control's text, asked of its own window (another process's edits keep theirs).
 std::string TextOf(HWND page, int id) {
@@ -75,7 +74,7 @@ std::string PreviewChart(HWND main) {
     if (path.back() != '\\') path += '\\';
     path += "Kelvra\\KVRDesigner_chart.txt";
     DeleteFileA(path.c_str());
-    HWND chart = GetDlgItem(main, kChartWindowId);
+    HWND chart = ChartControl(main);
     if (!chart) return "<no chart window>";
     PostMessageA(chart, WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL | MK_SHIFT, MAKELPARAM(20, 20));
     PostMessageA(chart, WM_LBUTTONUP, MK_CONTROL | MK_SHIFT, MAKELPARAM(20, 20));

@@ -50,19 +50,6 @@ std::string ModulePath(DWORD pid, const std::string& name) {
     return found;
 }
 
-BOOL CALLBACK FindChart(HWND w, LPARAM found) {
-    if (ClassOf(w) != "KelvraChart") return TRUE;
-    *reinterpret_cast<HWND*>(found) = w;
-    return FALSE;
-}
-
-// The designer's chart control (the library's window class) somewhere inside its main window.
-HWND ChartControl(HWND main) {
-    HWND found = nullptr;
-    EnumChildWindows(main, FindChart, reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
 // How many pixels of the window, as the screen shows it, are close to that colour (the
 // bars are drawn with a gradient around it).
 int PixelsNear(HWND window, uint32_t argb) {

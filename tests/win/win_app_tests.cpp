@@ -346,7 +346,8 @@ TEST_F(DesignerTest, GetSourceDialogDefaultsEnablingAndGeneratedSource) {
 }
 
 TEST_F(DesignerTest, SettingsWrittenAtTheEndAreReadAtTheNextStart) {
-    PutSetting("Width", "560");
+    // Room for the new chart beside the pages (a window too small for it grows at start).
+    PutSetting("Width", "700");
     PutSetting("Height", "350");
     {
         Designer d(g_designerPath);
@@ -363,7 +364,7 @@ TEST_F(DesignerTest, SettingsWrittenAtTheEndAreReadAtTheNextStart) {
         EXPECT_EQ(d.Close(), 0);
     }
     // The stored size gives the same window again: it does not grow from start to start.
-    EXPECT_EQ(GetSetting("Width"), "560");
+    EXPECT_EQ(GetSetting("Width"), "700");
     EXPECT_EQ(GetSetting("Height"), "350");
     EXPECT_EQ(GetSetting("DevSystem"), "6");
     EXPECT_EQ(GetSetting("VBStyle"), "1");
