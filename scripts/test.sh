@@ -69,6 +69,11 @@ if [ "${built[win64]}" = 1 ]; then
   echo "=== windows tests (wine64) ==="
   prefix="$(mktemp -d "${TMPDIR:-/tmp}/kvr-wine.XXXXXX")"
   if kvr_wine_env "$prefix"; then
+    # The designer tests with an X server and a prefix of their own run beside the
+    # others; they start first so that no two X servers pick a display at once.
+    ctest --test-dir build/win64 -L own_display "${CTEST_ARGS[@]}" > "$LOG_DIR/win64-own-display-ctest.log" 2>&1 &
+    own_display=$!
+    sleep 5
     # One X server and one throw-away prefix for the whole run; the prefix is
     # created up front so that no single test pays for it.
     xvfb-run -a -s "$KVR_XVFB_SCREEN" bash -c '
@@ -78,11 +83,14 @@ if [ "${built[win64]}" = 1 ]; then
       rc=$?
       "$KVR_WINESERVER" -k >/dev/null 2>&1
       exit $rc
-    ' kvr-wine "${CTEST_ARGS[@]}" 2>&1 | tee "$LOG_DIR/win64-ctest.log"
+    ' kvr-wine -LE own_display "${CTEST_ARGS[@]}" 2>&1 | tee "$LOG_DIR/win64-ctest.log"
     [ "${PIPESTATUS[0]}" -eq 0 ] || failed=1
+    wait "$own_display" || failed=1
+    cat "$LOG_DIR/win64-own-display-ctest.log"
     # Let wineserver go before its prefix does.
     "$KVR_WINESERVER" -w >/dev/null 2>&1 || true
     ctest_summary "windows (wine64)" "$LOG_DIR/win64-ctest.log"
+    ctest_summary "windows, own displays (wine64)" "$LOG_DIR/win64-own-display-ctest.log"
     # The end-to-end tests' screenshots, kept as PNGs for a look afterwards.
     for shots in build/win64/first-hour-shots build/win64/daily-use-shots build/win64/daily-use-shots/1024x768; do
       if compgen -G "$shots/*.bmp" >/dev/null; then

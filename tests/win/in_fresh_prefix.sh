@@ -2,7 +2,7 @@
 # Runs a Windows test program in a Wine prefix made for this run alone and removed
 # afterwards, so that it meets the designer as a new user does and may change the
 # prefix (a printer) without touching the other tests' prefix. Runs under the display
-# of the calling test run.
+# it is given (the tests start an X server of their own for it).
 #   bash in_fresh_prefix.sh PROGRAM.exe [ARGS...]
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
