@@ -52,18 +52,24 @@ kvr_wine_init_prefix() {
   fi
 }
 
+# kvr_ccache_args: the CMake arguments that put a compiler cache in front of the
+# compilers where there is one. Paths under the checkout's parent count as the same and
+# the build folder is not part of the key, so work trees beside each other and a fresh
+# clone elsewhere share it (their debug information may then name another build folder).
+kvr_ccache_args() {
+  if command -v ccache >/dev/null 2>&1; then
+    local launcher="env;CCACHE_BASEDIR=$(dirname "$KVR_ROOT");CCACHE_NOHASHDIR=1;ccache"
+    echo "-DCMAKE_CXX_COMPILER_LAUNCHER=$launcher -DCMAKE_C_COMPILER_LAUNCHER=$launcher"
+  fi
+}
+
 # kvr_configure <name>: configures build/<name> (native, win64 or win32).
 # Warnings fail the build, so a warning can't slip through a warm rebuild.
 kvr_configure() {
   local name="$1" dir="$KVR_ROOT/build/$1"
   local args=(-S "$KVR_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE="$KVR_BUILD_TYPE"
               -DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
-  # A compiler cache where there is one; paths under the checkout's parent count as
-  # the same, so work trees beside each other share it.
-  if command -v ccache >/dev/null 2>&1; then
-    local launcher="env;CCACHE_BASEDIR=$(dirname "$KVR_ROOT");ccache"
-    args+=(-DCMAKE_CXX_COMPILER_LAUNCHER="$launcher" -DCMAKE_C_COMPILER_LAUNCHER="$launcher")
-  fi
+  args+=($(kvr_ccache_args))
   case "$name" in
     native) ;;
     win64|win32)

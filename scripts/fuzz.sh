@@ -19,8 +19,10 @@ esac
 dir="$root/build/fuzz"
 # Graphics libraries stay shared here: the leak checker is told about fontconfig's
 # lifelong caches by the name of its library (tests/fuzz/lsan.supp).
+source "$root/scripts/common.sh"
+# shellcheck disable=SC2046  # the cache's arguments hold no blanks
 cmake -S "$root" -B "$dir" -DKVR_FUZZ=ON -DKVR_STATIC_GRAPHICS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+      -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ $(kvr_ccache_args) >/dev/null
 cmake --build "$dir" -j"${KVR_JOBS:-2}" --target "$target" >/dev/null
 corpus="$dir/corpus"
 seeds=("$root/tests/fuzz/corpus")
