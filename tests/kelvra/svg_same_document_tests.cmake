@@ -17,11 +17,20 @@ foreach(chart ${charts})
   get_filename_component(name ${chart} NAME_WE)
   # Image files are named relative to the charts folder.
   # Output to files: Wine's helper processes would hold a pipe open for seconds.
-  execute_process(COMMAND ${WINE} ${KVR_EXE} render ${name}.kvr -o ${WORK}/${name}-windows.svg
-                  WORKING_DIRECTORY ${CHARTS} RESULT_VARIABLE rc OUTPUT_FILE ${WORK}/out.txt ERROR_FILE ${WORK}/err.txt)
-  if(NOT rc EQUAL 0)
+  # Once more when kvr.exe ends with 1 and says nothing: seen once under Wine on a machine
+  # loaded well beyond its cores, not reproduced alone; the first exit is kept in the log.
+  foreach(attempt 1 2)
+    execute_process(COMMAND ${WINE} ${KVR_EXE} render ${name}.kvr -o ${WORK}/${name}-windows.svg
+                    WORKING_DIRECTORY ${CHARTS} RESULT_VARIABLE rc OUTPUT_FILE ${WORK}/out.txt ERROR_FILE ${WORK}/err.txt)
     file(READ ${WORK}/err.txt err)
-    message(FATAL_ERROR "kvr.exe render ${name}.kvr: exit ${rc}: ${err}")
+    file(READ ${WORK}/out.txt out)
+    if(rc EQUAL 0 OR NOT "${err}${out}" STREQUAL "")
+      break()
+    endif()
+    message(STATUS "kvr.exe render ${name}.kvr: exit ${rc} without a word (attempt ${attempt})")
+  endforeach()
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "kvr.exe render ${name}.kvr: exit ${rc}: ${err}${out}")
   endif()
   execute_process(COMMAND ${NATIVE_KVR} render ${name}.kvr -o ${WORK}/${name}-linux.svg
                   WORKING_DIRECTORY ${CHARTS} RESULT_VARIABLE rc ERROR_VARIABLE err)
